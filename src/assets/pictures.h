@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/picture.h"
+
+// The embedded pictures, by name and size. Their pixels are painted by code in
+// the view (assets/painter.cpp); the model only names them.
+namespace ondivar::assets {
+
+using ui::Picture;
+
+inline Picture titleBitmap() { return {"title", 468, 287}; }
+inline Picture frameStrip() { return {"frames", 512, 192}; }  // 3 rows of 8 cells of 64x64
+inline Picture emblemIcon() { return {"emblem", 32, 32}; }    // red globe in a ring
+inline Picture programIcon() { return {"program", 32, 32}; }  // monitor showing "Ondi" and 96
+inline Picture heart() { return {"heart", 32, 32}; }          // the bouncing icon
+inline Picture belmorBadge() { return {"badge.belmor", 96, 33}; }
+inline Picture orvaneBadge() { return {"badge.orvane", 32, 32}; }
+inline Picture lessonIcon() { return {"lesson", 32, 32}; }  // monitor showing E, A, O
+inline Picture quizIcon() { return {"quiz", 32, 32}; }      // monitor showing Q, C, M
+inline Picture pagesIcon() { return {"pages", 32, 32}; }    // monitor showing a small figure
+
+// The topic icons of the lesson screens: "carre", "rect", "los", "paral",
+// "trap", "triangl", "tri_rect", "tri_iso", "tri_equi", "cercle", "disque".
+inline Picture topicIcon(const char* topic) { return {std::string("topic.") + topic, 32, 32}; }
+
+}  // namespace ondivar::assets
