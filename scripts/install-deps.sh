@@ -6,8 +6,8 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake make
-  qt6-base-dev qt6-translations-l10n libgl-dev
+  g++ cmake make pkg-config
+  qt6-base-dev qt6-translations-l10n libgl-dev libxcb1-dev
   fonts-wine fonts-liberation2
   galculator
 )

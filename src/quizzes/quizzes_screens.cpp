@@ -1,9 +1,10 @@
+#include "quizzes/chains.h"
 #include "screens.h"
 
 namespace ondivar::quizzes {
 
 void registerScreens(ui::Registry& registry) {
-    (void)registry;
+    registerSquareChain(registry);
 }
 
 }  // namespace ondivar::quizzes

@@ -95,7 +95,7 @@ void Desktop::launchCalculator() {
     if (ended_) return;
     if (!host_.launchCalculator()) {
         messageBox({"La calculatrice n'a pas pu être lancée.",
-                    "Installe une calculatrice (galculator, par exemple), puis recommence."},
+                    "Demandez qu'on installe une calculatrice (galculator, par exemple), puis recommencez."},
                    "Ondivar 96 - Calcul.", 48);
     }
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+
+#include "assets/pictures.h"
+
+// The pixels of the embedded pictures, painted by code.
+namespace ondivar::assets {
+
+// The part of the named picture that `picture` shows (sourceX, sourceY, width
+// and height, in the picture's own pixels), painted at the given device pixel
+// ratio: at ratio 2 the image has twice as many pixels each way and says so
+// through its devicePixelRatio, so it keeps its size on screen and stays crisp.
+// Each whole picture is painted once per ratio and kept. A part that reaches
+// beyond the picture is transparent there; a width or height of 0 runs to the
+// picture's edge. An id the tutor does not carry gives a null image.
+QImage image(const ui::Picture& picture, qreal devicePixelRatio = 1.0);
+
+}  // namespace ondivar::assets

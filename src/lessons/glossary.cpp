@@ -1,0 +1,147 @@
+#include "lessons/glossary.h"
+
+namespace ondivar::lessons {
+
+namespace {
+
+// Every glossary line, in the alphabetical order of the terms, accents folded.
+// A line is its term, " : " and the definition, exactly as the boxes show it.
+const std::vector<std::string>& entryLines() {
+    static const std::vector<std::string> table = {
+        "Aigu : inférieur à 90°.",
+        "Aire : nombre de la mesure d'une surface, la surface.",
+        "Angle : figure formée par deux demi-doites qui se coupent.",
+        "Angle droit : figure formée par deux demi-doites qui se coupent perpendiculairement, cet angle mesure 90°.",
+        "Angle plat : figure formée par deux demi-doites qui se prolongent, cet angle mesure 180°.",
+        "Arc : ensemble de points du cercle délimités par la corde.",
+        "Base : côté particularisé d'un triangle.",
+        "Bissectrice : demi-droite issue du sommet d'un angle et le divise en deux autres angles égaux.",
+        "Carré : produit de deux nombres égaux.",
+        "Centre : point tel que tous les autres sont symétriques par rapport à lui deux à deux.",
+        "Cercle : courbe dont tous les points sont à égale distance du centre.",
+        "Circonférence : c'est le périmètre du disque.",
+        "Corde : segment dont les deux points extrêmes sont sur une courbe.",
+        "Côté : chacun des segments d'un polygone, chacune des droites qui forment un angle.",
+        "Degré : unité de mesure d'angle plan (symb. °) égal à 1/360 de la circonférence.",
+        "Diagonale : droite qui joint deux sommets non consécutifs.",
+        "Diamètre : droite qui passe par le centre.",
+        "Disque : voir définition.",
+        "Droite : courbe illimitée déterminée par deux points.",
+        "Équilatéral : dont les côtés sont égaux.",
+        "Hauteur : droite perpendiculaire entre deux côtés opposés ou entre un sommet et le côté opposé.",
+        "Hypoténuse : côté opposé à l'angle droit.",
+        "Isocèle : triangle dont deux de ses côtés sont égaux.",
+        "Médiane : droite qui joint un sommet au milieu du côté opposé.",
+        "Médiatrice : droite perpendiculaire au milieu du segment.",
+        "Minute : unité de mesure d'angle plan (symb. ') égal à 1/60 de degré.",
+        "Obtu : supérieur à 90°.",
+        "Parallèle : droite coplanaire (à un même plan).",
+        "Périmètre : longueur d'une courbe fermée.",
+        "Perpendiculaire : qui forme un angle de 90° dans un plan.",
+        "Pi : symbole du rapport constant de la circonférence avec le rayon.",
+        "Polygone : figure formée de segments consécutifs.",
+        "Produit : résultat de la multiplication.",
+        "Quadrilatère plan : polygone à quatre côtés.",
+        "Rayon : segment du centre à un point du cercle.",
+        "Seconde : unité de mesure d'angle plan (symb. '') égal à 1/60 de minute.",
+        "Secteur circulaire : portion du disque délimitée par deux rayons.",
+        "Segment : portion de droite limitée par deux points.",
+        "Sommet : point commun à deux côtés consécutifs.",
+        "Symbole : signe figuratif d'un concept et signe graphique d'un objet mathématique ou d'une opération logique.",
+        "Symétrie : correspondance de position d'éléments par rapport à un point.",
+        "Triangle : polygone à trois côtés.",
+        "Triangle rectangle : dont deux côtés sont perpendiculaires.",
+    };
+    return table;
+}
+
+}  // namespace
+
+std::string glossaryLine(std::string_view term) {
+    for (const std::string& line : entryLines()) {
+        if (line.size() > term.size() + 3 && line.starts_with(term) && line.compare(term.size(), 3, " : ") == 0) {
+            return line;
+        }
+    }
+    return {};
+}
+
+const std::vector<GlossaryBox>& glossaryBoxes() {
+    static const std::vector<GlossaryBox> table = {
+        {"carre", kDicoTitle, 64,
+         {"Aire", "Angle droit", "Carré", "Côté", "Droite", "Parallèle", "Périmètre", "Perpendiculaire",
+          "Polygone", "Produit", "Quadrilatère plan", "Segment"}},
+        {"carre1", kDicoTitle, 64,
+         {"Angle droit", "Base", "Carré", "Centre", "Côté", "Diagonale", "Droite", "Hypoténuse", "Médiatrice",
+          "Perpendiculaire", "Polygone", "Triangle", "Triangle rectangle", "Segment", "Sommet", "Symétrie"}},
+        {"rect", kDicoTitle, 64,
+         {"Aire", "Angle droit", "Carré", "Côté", "Droite", "Parallèle", "Périmètre", "Perpendiculaire",
+          "Polygone", "Produit", "Quadrilatère plan", "Segment"}},
+        {"rect1", kDicoTitleTwoBlanks, 64,
+         {"Angle droit", "Carré", "Centre", "Côté", "Diagonale", "Hypoténuse", "Isocèle", "Médiatrice",
+          "Polygone", "Triangle", "Triangle rectangle", "Segment", "Symétrie"}},
+        {"los", kDicoTitle, 64,
+         {"Aigu", "Angle", "Côté", "Diagonale", "Obtu", "Parallèle", "Perpendiculaire", "Polygone",
+          "Quadrilatère plan", "Segment", "Sommet"}},
+        {"los1", kDicoTitle, 64,
+         {"Aire", "Base", "Côté", "Diagonale", "Droite", "Hauteur", "Isocèle", "Médiatrice", "Perpendiculaire",
+          "Polygone", "Produit", "Segment", "Sommet", "Triangle", "Triangle rectangle"}},
+        {"paral", kDicoTitle, 64,
+         {"Aigu", "Angle", "Côté", "Obtu", "Parallèle", "Périmètre", "Polygone", "Quadrilatère plan",
+          "Segment"}},
+        {"paral1", kDicoTitle, 64,
+         {"Aire", "Angle droit", "Base", "Centre", "Côté", "Diagonale", "Hauteur", "Médiatrice", "Polygone",
+          "Produit", "Segment", "Triangle"}},
+        {"trap", kDicoTitleTwoBlanks, 64,
+         {"Aigu", "Angle", "Côté", "Obtu", "Parallèle", "Périmètre", "Polygone", "Quadrilatère plan",
+          "Segment"}},
+        {"trap1", kDicoTitleTwoBlanks, 64,
+         {"Aire", "Angle droit", "Base", "Hauteur", "Perpendiculaire", "Produit"}},
+        {"triangl", kDicoTitleTwoBlanks, 65,
+         {"Aigu", "Angle", "Côté", "Droite", "Médiane", "Médiatrice", "Obtu", "Perpendiculaire", "Polygone",
+          "Segment", "Sommet"}},
+        {"triangl1", kDicoTitleTwoBlanks, 65,
+         {"Aire", "Angle droit", "Base", "Centre", "Côté", "Diagonale", "Hauteur", "Médiatrice", "Polygone",
+          "Produit", "Segment", "Triangle"}},
+        {"tri_rect", kDicoTitleTwoBlanks, 64,
+         {"Angle droit", "Carré", "Côté", "Hauteur", "Hypoténuse", "Isocèle", "Médiane", "Médiatrice",
+          "Polygone", "Triangle", "Triangle rectangle"}},
+        {"Tri_iso", kDicoTitleTwoBlanks, 64,
+         {"Angle droit", "Base", "Côté", "Hauteur", "Isocèle", "Médiane", "Médiatrice", "Polygone", "Symétrie",
+          "Triangle", "Triangle rectangle"}},
+        {"Tri_equi", kDicoTitleTwoBlanks, 64,
+         {"Angle droit", "Base", "Côté", "Équilatéral", "Hauteur", "Médiane", "Médiatrice", "Polygone",
+          "Symétrie", "Triangle", "Triangle rectangle"}},
+        {"Cercle", kDicoTitle, 64,
+         {"Centre", "Cercle", "Circonférence", "Diamètre", "Disque", "Périmètre", "Pi", "Rayon", "Segment",
+          "Symétrie"}},
+        {"Disque", kDicoTitle, 64,
+         {"Aire", "Arc", "Carré", "Centre", "Cercle", "Circonférence", "Corde", "Diamètre", "Disque",
+          "Périmètre", "Pi", "Produit", "Rayon", "Secteur circulaire", "Segment", "Symétrie"}},
+        {"Angles", kDicoTitleEdition95, 64,
+         {"Aigu", "Angle", {"Angle droit", 46}, "Angle plat", "Bissectrice", "Côté", "Degré", "Minute", "Obtu",
+          "Perpendiculaire", "Seconde", "Sommet", "Symbole"}},
+    };
+    return table;
+}
+
+const GlossaryBox* glossaryBoxOf(std::string_view screen) {
+    for (const GlossaryBox& box : glossaryBoxes()) {
+        if (box.screen == screen) return &box;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> glossaryLines(const GlossaryBox& box) {
+    std::vector<std::string> lines;
+    for (const ListTerm& t : box.terms) lines.push_back(glossaryLine(t.term) + std::string(t.trailingBlanks, ' '));
+    return lines;
+}
+
+void showGlossaryBox(ui::Desktop& desktop, std::string_view screen) {
+    const GlossaryBox* box = glossaryBoxOf(screen);
+    if (box == nullptr) return;
+    desktop.messageBox(glossaryLines(*box), box->title, box->style);
+}
+
+}  // namespace ondivar::lessons

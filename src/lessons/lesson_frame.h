@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/desktop.h"
+#include "ui/screen.h"
+
+// The frame every lesson screen shares: the grey panel that fills the screen,
+// the topic icon at its top left, and the button row at its bottom with the
+// glossary, menu, partner and quiz buttons. Each screen is one row of the
+// frame table; a screen's content goes after the frame, inside the panel.
+namespace ondivar::lessons {
+
+enum class ButtonRole { Glossary, Menu, Partner, Quiz };
+
+// What the caption adds to the topic title: "(cours 1)", "(cours 2)", "(cours)".
+enum class Course { First, Second, Single };
+
+struct RowButton {
+    ButtonRole role;
+    const char* control;
+    const char* caption;
+    ui::Twips left;
+    ui::Twips width;
+    bool plainFont = false;                      // "MS Sans Serif" 8.25, not bold
+    ui::Colour back = ui::colours::windowBackground;
+};
+
+struct LessonFrame {
+    const char* screen;
+    Course course;
+    ui::Rect place;
+    bool dialog;       // fixed dialog border, not shown in the taskbar
+    const char* topicIcon;
+    ui::Twips panelWidth;
+    ui::Twips panelHeight;
+    std::vector<RowButton> buttons;  // in layout order
+    bool programIcon = false;        // the program icon in place of the lesson icon
+};
+
+// The seventeen lesson screens, in the order of the topic menu.
+const std::vector<LessonFrame>& lessonFrames();
+// The row of one lesson screen; null for any other name.
+const LessonFrame* frameOf(const std::string& screen);
+
+// The top of the button row and the height of its buttons.
+inline constexpr ui::Twips kButtonRowTop = 6120;
+inline constexpr ui::Twips kButtonHeight = 375;
+
+// A lesson screen: its frame built from its row and its four kinds of buttons
+// wired. Content files derive from it and add their controls with addContent.
+class LessonScreen : public ui::Screen {
+public:
+    LessonScreen(ui::Desktop& desktop, const std::string& screenName);
+
+protected:
+    // Appends controls to the panel, after the topic icon and the button row,
+    // so they lie behind them; the first control given lies in front of the rest.
+    void addContent(std::vector<ui::Control> content);
+
+private:
+    void wire(const RowButton& button);
+};
+
+// A label of the lesson texts: opaque, on the panel's grey.
+ui::Control lessonLabel(std::string name, ui::Rect r);
+
+}  // namespace ondivar::lessons

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/desktop.h"
+
+// The question chains, one file per topic, each registering its screens.
+namespace ondivar::quizzes {
+
+void registerSquareChain(ui::Registry& registry);
+
+}  // namespace ondivar::quizzes

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/screen.h"
+
+namespace ondivar::shell {
+
+// The title screen: the title picture with the spinning name animation and the
+// bouncing heart. It opens the main window in its opening mode ("&Ouvrir") and
+// ends the program in its exit mode ("&Fermer"), which the main window sets up
+// when it closes.
+class Animat : public ui::Screen {
+public:
+    explicit Animat(ui::Desktop& desktop);
+
+    void load() override;
+
+    // The animation's state, for the tests: the frame-strip cell shown last and
+    // the heart's two steps.
+    int cellIndex() const { return cellIndex_; }
+    int dx() const { return dx_; }
+    int dy() const { return dy_; }
+
+private:
+    void showNextCell();
+    void bounce();
+
+    int cellIndex_ = 0;
+    int dx_ = 0;
+    int dy_ = 0;
+};
+
+}  // namespace ondivar::shell

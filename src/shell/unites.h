@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/screen.h"
+
+namespace ondivar::shell {
+
+// The units table: three small tables of the metric units from km to mm, for
+// lengths, areas and volumes, with red digit cells that show how many zeros
+// each step to the right of the metre adds. One page, however often it is asked for.
+class Unites : public ui::Screen {
+public:
+    explicit Unites(ui::Desktop& desktop);
+};
+
+}  // namespace ondivar::shell

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <string>
+
+#include "ui/font.h"
+
+namespace ondivar::view {
+
+// Loads the free fonts that stand in for the faces the layouts name, from
+// their files, so that no fallback of the system's font configuration (with
+// other widths) decides where the texts wrap. Once is enough; later calls do
+// nothing. Needs the QApplication; createWindow calls it.
+void installFonts();
+
+// The font a layout's font is drawn with: "MS Sans Serif" as Liberation Sans,
+// "Times New Roman" and "Symbol" as Liberation Serif; sizes in pixels at
+// 96 dots per inch, so that the display's dpi setting does not move any text.
+QFont toQFont(const ui::Font& font);
+
+// The text as the font shows it: the Symbol font draws Latin letters as Greek
+// ones ("p" is pi, "a" is alpha).
+QString shownText(const std::string& text, const ui::Font& font);
+
+// Line metrics as the Windows metrics of the font file give them (its
+// usWinAscent and usWinDescent), which leave room for accents over capitals.
+struct LineMetrics {
+    int ascent = 0;
+    int descent = 0;
+    int height() const { return ascent + descent; }
+};
+LineMetrics lineMetrics(const QFont& font);
+
+}  // namespace ondivar::view

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QMessageBox>
+#include <memory>
+
+#include "ui/message_box.h"
+
+namespace ondivar::view {
+
+// The modal box for a model's message box, ready to exec(): title, the
+// prompt's lines as separate plain-text lines (empty lines and trailing blanks
+// kept; trailing blanks are made non-breaking so that they keep their width),
+// the icon and buttons of the style (OK, or OK and Cancel).
+std::unique_ptr<QMessageBox> makeMessageBox(const ui::MessageBox& box);
+
+}  // namespace ondivar::view

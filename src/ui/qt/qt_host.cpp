@@ -1,0 +1,102 @@
+#include "ui/qt/qt_host.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include "ui/desktop.h"
+#include "ui/qt/calculator.h"
+#include "ui/qt/message_dialog.h"
+#include "ui/qt/screen_window.h"
+
+namespace ondivar::view {
+
+QtHost::~QtHost() {
+    for (auto& [screen, shown] : shown_) delete shown.window.data();
+}
+
+void QtHost::present(ui::Screen& screen) {
+    Shown& shown = shown_[&screen];
+    shown.window = createWindow(screen, screen.desktop()).release();
+    screen.forEachControl([&](const ui::Control& c) {
+        if (c.kind == ui::Kind::Timer) setTimer(screen, shown, c);
+    });
+    if (screen.maximised) shown.window->showMaximized();
+    else shown.window->show();
+    shown.window->raise();
+    shown.window->activateWindow();
+}
+
+void QtHost::raise(ui::Screen& screen) {
+    auto it = shown_.find(&screen);
+    if (it == shown_.end() || it->second.window.isNull()) return;
+    QWidget* w = it->second.window;
+    if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    w->raise();
+    w->activateWindow();
+}
+
+void QtHost::discard(Shown& shown) {
+    for (auto& [name, timer] : shown.timers) {
+        if (timer) timer->stop();
+    }
+    if (shown.window) {
+        shown.window->hide();
+        // The handler that closed the screen may still run inside a signal of
+        // one of this window's widgets: delete once back in the event loop.
+        shown.window->deleteLater();
+    }
+}
+
+void QtHost::dismiss(ui::Screen& screen) {
+    auto it = shown_.find(&screen);
+    if (it == shown_.end()) return;
+    discard(it->second);
+    shown_.erase(it);
+}
+
+void QtHost::setTimer(ui::Screen& screen, Shown& shown, const ui::Control& c) {
+    QPointer<QTimer>& timer = shown.timers[c.name];
+    if (timer.isNull()) {
+        timer = new QTimer(shown.window);
+        QObject::connect(timer, &QTimer::timeout, shown.window,
+                         [&desktop = screen.desktop(), screenName = screen.name, name = c.name] {
+                             desktop.tick(screenName, name);
+                             endIfNothingOpen(desktop);
+                         });
+    }
+    // Setting the interval starts the count again: the next tick comes one
+    // whole interval later.
+    timer->stop();
+    if (c.interval > 0) timer->start(c.interval);
+}
+
+void QtHost::controlChanged(ui::Screen& screen, const ui::Control& control) {
+    auto it = shown_.find(&screen);
+    if (it == shown_.end() || it->second.window.isNull()) return;
+    if (control.kind == ui::Kind::Timer) setTimer(screen, it->second, control);
+    else updateControl(*it->second.window, control);
+}
+
+void QtHost::showMessageBox(const ui::MessageBox& box) {
+    makeMessageBox(box)->exec();
+}
+
+bool QtHost::launchCalculator() { return startCalculator(); }
+
+void QtHost::quit() {
+    for (auto& [screen, shown] : shown_) discard(shown);
+    shown_.clear();
+    // Queued, so that a program ended before (or while) the event loop runs
+    // still leaves it.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+QWidget* QtHost::window(const std::string& screen) const {
+    for (const auto& [s, shown] : shown_) {
+        if (s->name == screen) return shown.window;
+    }
+    return nullptr;
+}
+
+}  // namespace ondivar::view

@@ -1,0 +1,273 @@
+#include "ui/qt/screen_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+
+#include "ui/qt/colours.h"
+#include "ui/qt/control_widgets.h"
+#include "ui/qt/fonts.h"
+#include "assets/painter.h"
+#include "ui/qt/taskbar.h"
+
+namespace ondivar::view {
+
+void endIfNothingOpen(ui::Desktop& desktop) {
+    if (!desktop.ended() && desktop.openScreens().empty()) desktop.endProgram();
+}
+
+namespace {
+
+void forwardClick(ui::Desktop& desktop, const std::string& screen, const std::string& control, int index) {
+    desktop.click(screen, control, index);
+    endIfNothingOpen(desktop);
+}
+
+void forwardClose(ui::Desktop& desktop, const std::string& screen) {
+    desktop.requestClose(screen);
+    endIfNothingOpen(desktop);
+}
+
+ControlWidget* makeControlWidget(const ui::Control& c, const ui::Font& font, QWidget* parent) {
+    switch (c.kind) {
+    case ui::Kind::Label: return new LabelWidget(c, font, parent);
+    case ui::Kind::Line: return new LineWidget(c, font, parent);
+    case ui::Kind::Shape: return new ShapeWidget(c, font, parent);
+    case ui::Kind::Image: return new ImageWidget(c, font, parent);
+    case ui::Kind::PictureBox: return new PictureBoxWidget(c, font, parent);
+    case ui::Kind::Frame: return new FrameWidget(c, font, parent);
+    default: return nullptr;
+    }
+}
+
+void applyToButton(QPushButton& b, const ui::Control& c) {
+    b.setText(QString::fromStdString(c.caption));  // Qt's own "&": access key, "&&" an ampersand
+    b.setGeometry(toPixels(c.rect));
+    b.setEnabled(c.isEnabled);
+    b.setVisible(c.isVisible);
+}
+
+// An entry shows a check mark only while it has one: checkable only then, so
+// that styles draw no empty box before the others.
+void showCheckMark(QAction& action, bool checked) {
+    if (action.isSeparator() || action.menu() != nullptr) return;
+    action.setCheckable(checked);
+    action.setChecked(checked);
+}
+
+// A screen with no caption, no control box and no title-bar buttons has no
+// title bar at all.
+bool hasTitleBar(const ui::Screen& s) {
+    return s.border != ui::Border::None &&
+           (!s.caption.empty() || s.controlBox || s.minButton || s.maxButton);
+}
+
+Qt::WindowFlags windowFlags(const ui::Screen& s) {
+    Qt::WindowFlags flags = Qt::Window;
+    if (!hasTitleBar(s)) return flags | Qt::FramelessWindowHint;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (s.controlBox) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (s.minButton) flags |= Qt::WindowMinimizeButtonHint;
+        if (s.maxButton && s.border == ui::Border::Sizable) flags |= Qt::WindowMaximizeButtonHint;
+    }
+    return flags;
+}
+
+QIcon windowIcon(const ui::Picture& picture) {
+    QIcon icon;
+    for (const qreal ratio : {1.0, 2.0}) icon.addPixmap(QPixmap::fromImage(assets::image(picture, ratio)));
+    return icon;
+}
+
+// Caption, icon, title bar, place and size of the inside, taskbar presence.
+void setUpWindow(QWidget& w, const ui::Screen& s, int aboveInside) {
+    w.setWindowFlags(windowFlags(s));
+    w.setWindowTitle(QString::fromStdString(s.caption));
+    if (s.icon) w.setWindowIcon(windowIcon(*s.icon));
+    const QRect inside = toPixels(s.place);
+    const QRect client(inside.left(), inside.top(), inside.width(), inside.height() + aboveInside);
+    if (s.border != ui::Border::Sizable) w.setFixedSize(client.size());
+    w.setGeometry(client);
+    if (!s.inTaskbar) keepOutOfTaskbar(w);
+}
+
+class MainScreenWindow : public QMainWindow {
+public:
+    MainScreenWindow(ui::Desktop& desktop, std::string screen) : desktop_(desktop), screen_(std::move(screen)) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        // The model decides; a window goes only when its screen is dismissed.
+        event->ignore();
+        forwardClose(desktop_, screen_);
+    }
+
+private:
+    ui::Desktop& desktop_;
+    std::string screen_;
+};
+
+// The menu bar of a screen from its menu entries: menus with their items,
+// "-" separators, empty top-level captions as empty slots that do nothing,
+// top-level entries without items as commands on the bar.
+void buildMenuBar(QMenuBar& bar, ui::Screen& screen, ui::Desktop& desktop, ScreenWidget& inside) {
+    const std::string screenName = screen.name;
+    const auto connectClick = [&](QAction* action, const ui::Control& entry) {
+        QObject::connect(action, &QAction::triggered, &inside,
+                         [&desktop, action, screenName, name = entry.name, index = entry.index] {
+                             // A check mark is the model's: undo Qt's own toggle, and
+                             // let the handler set it.
+                             const ui::Screen* s = desktop.screen(screenName);
+                             const ui::Control* c = s ? s->find(name, index) : nullptr;
+                             showCheckMark(*action, c != nullptr && c->isChecked);
+                             forwardClick(desktop, screenName, name, index);
+                         });
+    };
+    const std::function<void(QMenu&, const std::vector<ui::Control>&)> addItems =
+        [&](QMenu& menu, const std::vector<ui::Control>& items) {
+            for (const ui::Control& item : items) {
+                if (item.kind != ui::Kind::MenuEntry) continue;
+                QAction* action = nullptr;
+                if (item.caption == "-") {
+                    action = menu.addSeparator();
+                } else if (!item.children.empty()) {
+                    QMenu* sub = menu.addMenu(QString::fromStdString(item.caption));
+                    addItems(*sub, item.children);
+                    action = sub->menuAction();
+                } else {
+                    action = menu.addAction(QString::fromStdString(item.caption));
+                    connectClick(action, item);
+                }
+                inside.addAction(item, action);
+            }
+        };
+    for (const ui::Control& entry : screen.controls) {
+        if (entry.kind != ui::Kind::MenuEntry) continue;
+        QAction* action = nullptr;
+        if (entry.caption.empty()) {
+            action = bar.addAction(QString());
+            action->setEnabled(false);
+        } else if (entry.children.empty()) {
+            action = bar.addAction(QString::fromStdString(entry.caption));
+            connectClick(action, entry);
+        } else {
+            QMenu* menu = bar.addMenu(QString::fromStdString(entry.caption));
+            addItems(*menu, entry.children);
+            action = menu->menuAction();
+        }
+        inside.addAction(entry, action);
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+ScreenWidget::ScreenWidget(ui::Screen& screen, ui::Desktop& desktop, QWidget* parent)
+    : QWidget(parent),
+      desktop_(desktop),
+      screenName_(screen.name),
+      backColour_(screen.backColour),
+      picture_(screen.picture) {
+    setObjectName(QString::fromStdString(screen.name));
+    setFont(toQFont(screen.font));
+    build(screen, screen.controls, this);
+}
+
+void ScreenWidget::build(ui::Screen& screen, const std::vector<ui::Control>& list, QWidget* parent) {
+    // Each new widget goes on top of its earlier siblings: build from the back
+    // (the last listed) to the front (the first listed).
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        const ui::Control& c = *it;
+        const std::string key = c.fullName();
+        if (c.kind == ui::Kind::Button) {
+            auto* b = new QPushButton(parent);
+            b->setObjectName(QString::fromStdString(key));
+            b->setFont(toQFont(screen.fontOf(c)));
+            b->setAutoDefault(false);
+            // The face stays the system's button face, whatever back colour the layout names.
+            QPalette pal = b->palette();
+            pal.setColor(QPalette::Button, toQColor(ui::colours::buttonFace));
+            pal.setColor(QPalette::ButtonText, toQColor(ui::Colour{0x80000012}));
+            b->setPalette(pal);
+            applyToButton(*b, c);
+            connect(b, &QPushButton::clicked, this, [this, name = c.name, index = c.index] {
+                forwardClick(desktop_, screenName_, name, index);
+            });
+            widgets_[key] = b;
+        } else if (ControlWidget* w = makeControlWidget(c, screen.fontOf(c), parent)) {
+            w->apply(c);
+            widgets_[key] = w;
+            if (c.isContainer()) build(screen, c.children, w->inside());
+        }
+    }
+}
+
+void ScreenWidget::addAction(const ui::Control& entry, QAction* action) {
+    action->setObjectName(QString::fromStdString(entry.fullName()));
+    actions_[entry.fullName()] = action;
+    apply(entry);
+}
+
+void ScreenWidget::apply(const ui::Control& c) {
+    const std::string key = c.fullName();
+    if (c.kind == ui::Kind::MenuEntry) {
+        if (auto it = actions_.find(key); it != actions_.end()) {
+            QAction* a = it->second;
+            a->setVisible(c.isVisible);
+            if (!c.caption.empty()) a->setEnabled(c.isEnabled);
+            showCheckMark(*a, c.isChecked);
+        }
+        return;
+    }
+    auto it = widgets_.find(key);
+    if (it == widgets_.end()) return;
+    if (auto* b = qobject_cast<QPushButton*>(it->second)) applyToButton(*b, c);
+    else static_cast<ControlWidget*>(it->second)->apply(c);
+}
+
+void ScreenWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), toQColor(backColour_));
+    if (picture_) p.drawImage(QPoint(0, 0), assets::image(*picture_, devicePixelRatioF()));
+}
+
+void ScreenWidget::closeEvent(QCloseEvent* event) {
+    // The model decides; a window goes only when its screen is dismissed.
+    event->ignore();
+    forwardClose(desktop_, screenName_);
+}
+
+// ---------------------------------------------------------------------------
+
+std::unique_ptr<QWidget> createWindow(ui::Screen& screen, ui::Desktop& desktop) {
+    installFonts();
+    bool hasMenu = false;
+    for (const ui::Control& c : screen.controls) hasMenu = hasMenu || c.kind == ui::Kind::MenuEntry;
+    if (!hasMenu) {
+        auto window = std::make_unique<ScreenWidget>(screen, desktop);
+        setUpWindow(*window, screen, 0);
+        return window;
+    }
+    auto window = std::make_unique<MainScreenWindow>(desktop, screen.name);
+    window->setObjectName(QString::fromStdString(screen.name));
+    auto* inside = new ScreenWidget(screen, desktop);
+    window->setCentralWidget(inside);
+    buildMenuBar(*window->menuBar(), screen, desktop, *inside);
+    setUpWindow(*window, screen, window->menuBar()->sizeHint().height());
+    return window;
+}
+
+void updateControl(QWidget& window, const ui::Control& control) {
+    auto* inside = qobject_cast<ScreenWidget*>(&window);
+    if (inside == nullptr) inside = window.findChild<ScreenWidget*>();
+    if (inside != nullptr) inside->apply(control);
+}
+
+}  // namespace ondivar::view

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "ui/desktop.h"
+
+class QAction;
+
+namespace ondivar::view {
+
+// The top-level window of a screen: its inside exactly the layout's size in
+// pixels at the layout's place, its title bar as the screen asks, one widget
+// per control stacked so that the first listed lies in front, and a menu bar
+// (in a QMainWindow) for a screen that has menu entries. Clicks, menu choices
+// and the close box go to the desktop. Usable without a QtHost: the screen
+// tour builds windows with it and grabs them offscreen.
+std::unique_ptr<QWidget> createWindow(ui::Screen& screen, ui::Desktop& desktop);
+
+// Mirrors a control the model has changed in a window from createWindow.
+void updateControl(QWidget& window, const ui::Control& control);
+
+// Called after each event the view forwards: a program whose screens have all
+// closed would linger invisible, so it ends.
+void endIfNothingOpen(ui::Desktop& desktop);
+
+// The inside of a screen: back colour and picture, and the widgets of its
+// controls. It is the top-level window itself, or the main window's centre.
+class ScreenWidget : public QWidget {
+    Q_OBJECT
+public:
+    ScreenWidget(ui::Screen& screen, ui::Desktop& desktop, QWidget* parent = nullptr);
+
+    void apply(const ui::Control& control);
+    void addAction(const ui::Control& entry, QAction* action);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void build(ui::Screen& screen, const std::vector<ui::Control>& list, QWidget* parent);
+
+    ui::Desktop& desktop_;
+    std::string screenName_;
+    ui::Colour backColour_;
+    std::optional<ui::Picture> picture_;
+    std::map<std::string, QWidget*> widgets_;
+    std::map<std::string, QAction*> actions_;
+};
+
+}  // namespace ondivar::view

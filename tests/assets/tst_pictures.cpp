@@ -1,0 +1,122 @@
+// The painted pictures: the sizes the layouts count on, crisp at a desktop
+// scale of 2, cells cut from the right place of the frame strip, and the
+// grounds that must match what lies around them.
+#include <QtTest>
+
+#include <QImage>
+
+#include "assets/painter.h"
+
+using namespace ondivar;
+
+Q_DECLARE_METATYPE(ondivar::ui::Picture)
+
+namespace {
+
+// The whole image as plain device pixels, to compare two images pixel for pixel.
+QImage pixels(QImage image) {
+    image.setDevicePixelRatio(1);
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+}  // namespace
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sizes_data() {
+        QTest::addColumn<ui::Picture>("picture");
+        QTest::addColumn<qreal>("ratio");
+        const std::vector<ui::Picture> all = {
+            assets::titleBitmap(), assets::frameStrip(), assets::emblemIcon(),  assets::programIcon(),
+            assets::heart(),       assets::belmorBadge(), assets::orvaneBadge(), assets::lessonIcon(),
+            assets::quizIcon(),    assets::pagesIcon(),
+        };
+        for (qreal ratio : {1.0, 2.0, 1.5}) {
+            for (const ui::Picture& p : all) {
+                QTest::addRow("%s@%g", p.id.c_str(), ratio) << p << ratio;
+            }
+            for (const char* topic :
+                 {"carre", "rect", "los", "paral", "trap", "triangl", "tri_rect", "tri_iso", "tri_equi", "cercle", "disque"}) {
+                QTest::addRow("topic %s@%g", topic, ratio) << assets::topicIcon(topic) << ratio;
+            }
+        }
+    }
+
+    // Every picture the model names exists, takes the size the layouts count
+    // on (auto-sized boxes, the strip's grid) and has the pixels for the ratio.
+    void sizes() {
+        QFETCH(ui::Picture, picture);
+        QFETCH(qreal, ratio);
+        const QImage image = assets::image(picture, ratio);
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.devicePixelRatio(), ratio);
+        QCOMPARE(image.size(), QSize(qRound(picture.width * ratio), qRound(picture.height * ratio)));
+        QCOMPARE(image.deviceIndependentSize().toSize(), QSize(picture.width, picture.height));
+    }
+
+    void unknownPictureIsNull() {
+        QVERIFY(assets::image(ui::Picture{"skyline", 32, 32}).isNull());
+        QVERIFY(assets::image(ui::Picture{"", 32, 32}).isNull());
+    }
+
+    // A cell is the part of the strip at its place, at every ratio, and no
+    // two cells in a row look the same (the animation would stand still).
+    void stripCells_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("2") << 2.0;
+    }
+
+    void stripCells() {
+        QFETCH(qreal, ratio);
+        const ui::Picture strip = assets::frameStrip();
+        const QImage whole = pixels(assets::image(strip, ratio));
+        QImage previous;
+        for (int n = 0; n < 24; ++n) {
+            const ui::Picture cell{strip.id, 64, 64, (n % 8) * 64, (n / 8) * 64};
+            const QImage image = assets::image(cell, ratio);
+            QCOMPARE(image.devicePixelRatio(), ratio);
+            const int side = qRound(64 * ratio);
+            QCOMPARE(pixels(image), whole.copy(qRound(cell.sourceX * ratio), qRound(cell.sourceY * ratio), side, side));
+            QVERIFY2(pixels(image) != previous, qPrintable(QStringLiteral("cell %1 repeats the cell before").arg(n)));
+            previous = pixels(image);
+        }
+    }
+
+    // A part reaching past the picture's edge is transparent there; a size of
+    // 0 runs to the edge.
+    void partsAtTheEdge() {
+        const QImage beyond = assets::image(ui::Picture{"emblem", 32, 32, 16, 16});
+        QCOMPARE(beyond.size(), QSize(32, 32));
+        QCOMPARE(beyond.pixelColor(24, 24).alpha(), 0);
+        QCOMPARE(beyond.pixelColor(0, 0), assets::image(assets::emblemIcon()).pixelColor(16, 16));
+
+        const QImage rest = assets::image(ui::Picture{"frames", 0, 0, 448, 128});
+        QCOMPARE(rest.size(), QSize(64, 64));
+    }
+
+    // The title picture lies on the title screen's light grey, edge to edge,
+    // and the topic icons on the white of their boxes, with the figure in blue.
+    void grounds() {
+        const QImage title = assets::image(assets::titleBitmap());
+        for (const QPoint corner : {QPoint(0, 0), QPoint(467, 0), QPoint(0, 286), QPoint(467, 286)}) {
+            QCOMPARE(title.pixelColor(corner), QColor(0xC0, 0xC0, 0xC0));
+        }
+        for (const char* topic :
+             {"carre", "rect", "los", "paral", "trap", "triangl", "tri_rect", "tri_iso", "tri_equi", "cercle", "disque"}) {
+            const QImage icon = assets::image(assets::topicIcon(topic));
+            QCOMPARE(icon.pixelColor(0, 0), QColor(Qt::white));
+            QCOMPARE(icon.pixelColor(31, 31), QColor(Qt::white));
+            bool blue = false;
+            for (int y = 0; y < 32 && !blue; ++y) {
+                for (int x = 0; x < 32 && !blue; ++x) blue = icon.pixelColor(x, y) == QColor(0, 0, 255);
+            }
+            QVERIFY2(blue, topic);
+        }
+    }
+};
+
+QTEST_MAIN(PicturesTest)
+#include "tst_pictures.moc"

@@ -1,0 +1,259 @@
+#!/usr/bin/env bash
+# The tutor end to end, in a real X server: starts Xvfb on a free display, runs
+# the tutor there with the xcb platform and drives it with xdotool, by keyboard
+# (access keys) and by clicks at the places the layouts give. After each step
+# it checks which windows are open, by their titles, and keeps a screenshot of
+# the whole display in $ARTIFACT_DIR.
+#
+#   tests/e2e/run_e2e.sh path/to/ondivar96
+#
+# The way: "&Ouvrir", "Sujets" then "Le carré", "&Cours 2", "&Q.C.M.", a wrong
+# answer and its box, the hint, the right answer, then every question of the
+# square to "Menu", which leaves the main window alone.
+#
+# Needs Xvfb, xdotool, xwininfo (x11-utils) and import (imagemagick); exits
+# with 77 (skipped) when one of them is missing. No window manager is needed:
+# windows get the keyboard by xdotool windowfocus, and clicks go to places
+# relative to a window's inside.
+
+set -euo pipefail
+
+BIN=${1:?usage: run_e2e.sh path/to/ondivar96}
+ARTIFACT_DIR=${ARTIFACT_DIR:-build/e2e-artifacts}
+TIMEOUT=${E2E_TIMEOUT:-10}  # seconds to wait for the windows of a step
+
+for tool in Xvfb xdotool xwininfo import; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "SKIP: $tool is not installed (apt-get install xvfb xdotool x11-utils imagemagick)" >&2
+        exit 77
+    fi
+done
+[ -x "$BIN" ] || { echo "FAIL: no program at $BIN" >&2; exit 1; }
+
+mkdir -p "$ARTIFACT_DIR"
+rm -f "$ARTIFACT_DIR"/*.png "$ARTIFACT_DIR"/steps.log
+WORK=$(mktemp -d)
+XVFB_PID=""
+TUTOR_PID=""
+
+cleanup() {
+    if [ -n "$TUTOR_PID" ]; then kill "$TUTOR_PID" 2>/dev/null || true; fi
+    if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+    wait 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# ---- The X server and the tutor ------------------------------------------------
+
+# Xvfb picks a free display itself and writes its number to the given descriptor.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+XVFB_PID=$!
+for _ in $(seq 100); do
+    [ -s "$WORK/display" ] && break
+    sleep 0.1
+done
+[ -s "$WORK/display" ] || { echo "FAIL: Xvfb did not start" >&2; cat "$WORK/xvfb.log" >&2; exit 1; }
+DISPLAY=":$(head -n1 "$WORK/display")"
+export DISPLAY
+echo "X server on $DISPLAY; screenshots in $ARTIFACT_DIR"
+
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+export XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+"$BIN" >"$ARTIFACT_DIR/tutor.log" 2>&1 &
+TUTOR_PID=$!
+
+# ---- Windows -------------------------------------------------------------------
+
+STEP=0
+SHOTS=0
+CURRENT="start"
+
+fail() {
+    echo "FAIL at step $STEP ($CURRENT): $*" >&2
+    echo "open windows:" >&2
+    open_windows | sed 's/^/    /' >&2
+    import -window root "$ARTIFACT_DIR/failure.png" 2>/dev/null || true
+    exit 1
+}
+
+# "id<TAB>title" of every mapped top-level window with a title, menus and other
+# override-redirect popups left out.
+window_list() {
+    local id name
+    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        name=$(xdotool getwindowname "$id" 2>/dev/null) || continue
+        [ -n "$name" ] || continue
+        xwininfo -id "$id" -all 2>/dev/null | grep -qi 'Override Redirect State: yes' && continue
+        printf '%s\t%s\n' "$id" "$name"
+    done
+}
+
+open_windows() { window_list | cut -f2- | LC_ALL=C sort; }
+
+window_id() {
+    window_list | awk -F'\t' -v t="$1" '$2 == t { print $1; exit }'
+}
+
+# Waits until exactly these windows are open (the title screen's window is
+# titled after the program, "Ondivar 96", since its caption is empty).
+expect_windows() {
+    local want got
+    want=$(printf '%s\n' "$@" | LC_ALL=C sort)
+    for _ in $(seq $((TIMEOUT * 10))); do
+        got=$(open_windows)
+        [ "$got" = "$want" ] && return 0
+        kill -0 "$TUTOR_PID" 2>/dev/null || fail "the tutor has ended"
+        sleep 0.1
+    done
+    fail "expected the windows [$(echo "$want" | paste -sd '|')], found [$(echo "$got" | paste -sd '|')]"
+}
+
+step() {
+    STEP=$((STEP + 1))
+    CURRENT="$1"
+    echo "step $STEP: $CURRENT" | tee -a "$ARTIFACT_DIR/steps.log"
+}
+
+# The whole display, numbered in the order taken.
+shot() {
+    sleep 0.3  # let the last window finish painting
+    SHOTS=$((SHOTS + 1))
+    import -window root "$(printf '%s/%02d-%s.png' "$ARTIFACT_DIR" "$SHOTS" "$1")"
+}
+
+# Keys to the window with that title (access keys: alt+q).
+keys_to() {
+    local id
+    id=$(window_id "$1")
+    [ -n "$id" ] || fail "no window \"$1\" for the keys $2"
+    xdotool windowfocus --sync "$id"
+    xdotool key --clearmodifiers "$2"
+}
+
+# A click at a place of a window's inside, in pixels.
+click_in() {
+    local id
+    id=$(window_id "$1")
+    [ -n "$id" ] || fail "no window \"$1\" to click in"
+    xdotool mousemove --window "$id" "$2" "$3" click 1
+}
+
+# A click in the middle of a control given by its place in twips, as the
+# layouts write it (left top width height), on a question screen, whose
+# controls lie on a panel with a border of two pixels.
+click_control() {
+    local title=$1 left=$2 top=$3 width=$4 height=$5
+    click_in "$title" $(((left + width / 2) / 15 + 2)) $(((top + height / 2) / 15 + 2))
+}
+
+# Waits until a menu (an override-redirect popup) is shown.
+expect_menu() {
+    local id
+    for _ in $(seq $((TIMEOUT * 10))); do
+        for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+            xwininfo -id "$id" -all 2>/dev/null | grep -qi 'Override Redirect State: yes' && return 0
+        done
+        sleep 0.1
+    done
+    fail "no menu opened"
+}
+
+# Closes the message box with that title by its OK button (Return).
+close_box() {
+    keys_to "$1" Return
+}
+
+# ---- The way through the square ---------------------------------------------------
+
+MAIN=" Ondivar 96"
+Q1=" Le carré (question 1)"
+Q2=" Le carré (question 2)"
+Q3=" Le carré (question 3)"
+Q4=" Le carré (question 4)"
+
+step "title screen"
+expect_windows "Ondivar 96"
+shot title-screen
+
+step "&Ouvrir opens the main window and closes the title screen"
+keys_to "Ondivar 96" alt+o
+expect_windows "$MAIN"
+shot main-window
+
+step "Sujets opens the topic menu"
+click_in "$MAIN" 25 10
+expect_menu
+expect_windows "$MAIN"
+shot topic-menu
+
+step "Le carré opens the first square lesson"
+xdotool key Down Return
+expect_windows "$MAIN" " Le carré (cours 1)"
+shot carre
+
+step "&Cours 2 opens the second square lesson beside the first"
+keys_to " Le carré (cours 1)" alt+c
+expect_windows "$MAIN" " Le carré (cours 1)" " Le carré (cours 2)"
+shot carre1
+
+step "&Q.C.M. opens the first question and closes both lessons"
+keys_to " Le carré (cours 2)" alt+q
+expect_windows "$MAIN" "$Q1"
+shot qcarre
+
+step "a wrong answer shows its box"
+click_control "$Q1" 1800 4680 1215 375  # "150,06 dm²"
+expect_windows "$MAIN" "$Q1" "QCM 1/4. Le carré - réponse 1."
+shot wrong-answer-box
+close_box "QCM 1/4. Le carré - réponse 1."
+expect_windows "$MAIN" "$Q1"
+
+step "the wrong answer unlocked the hint (&Au secours !)"
+keys_to "$Q1" alt+a
+expect_windows "$MAIN" "$Q1" "Aide QCM. Le carré - question 1."
+shot hint-box
+close_box "Aide QCM. Le carré - question 1."
+expect_windows "$MAIN" "$Q1"
+
+step "the right answer shows its box"
+click_control "$Q1" 3360 4680 1215 375  # "1,500 6 dm²"
+expect_windows "$MAIN" "$Q1" "QCM 1/4. Le carré - réponse 2."
+shot right-answer-box
+close_box "QCM 1/4. Le carré - réponse 2."
+expect_windows "$MAIN" "$Q1"
+shot qcarre-answered
+
+step "&Question 2 opens question 2 and closes question 1"
+keys_to "$Q1" alt+q
+expect_windows "$MAIN" "$Q2"
+shot qcarre1
+
+# The rest of the chain: right answer, its box, then the forward button.
+# Each row: name for the screenshots, screen, right answer's place, its box,
+# forward button's place, the screen it opens (none after the last question).
+while IFS='|' read -r shotname screen answer box forward next; do
+    step "$screen: the right answer, then forward"
+    # shellcheck disable=SC2086
+    click_control "$screen" $answer
+    expect_windows "$MAIN" "$screen" "$box"
+    shot "$shotname-right-answer-box"
+    close_box "$box"
+    expect_windows "$MAIN" "$screen"
+    # shellcheck disable=SC2086
+    click_control "$screen" $forward
+    if [ -n "$next" ]; then
+        expect_windows "$MAIN" "$next"
+    else
+        expect_windows "$MAIN"
+    fi
+    shot "$shotname-forward"
+done <<EOF
+qcarre1|$Q2|5040 4680 1215 375|QCM 2/4. Le carré - réponse 3.|7560 6120 1215 375|$Q3
+qcarre2|$Q3|6600 4560 1095 375|QCM 3/4. Le carré - réponse 4.|7560 6120 1215 375|$Q4
+qcarre3|$Q4|1920 4560 1215 375|QCM 4/4. Le carré - réponse 1.|7440 6120 1215 375|
+EOF
+
+echo "PASS: $STEP steps; screenshots in $ARTIFACT_DIR"

@@ -1,0 +1,37 @@
+#pragma once
+
+// The shell's own screens, with a plain stand-in for each screen they open that
+// has no layout of its own yet (lesson screens and pages), so that "opens X" can
+// be checked. A stand-in never replaces a real screen.
+#include <memory>
+#include <string>
+
+#include "screens.h"
+#include "shell/topics.h"
+#include "ui/desktop.h"
+
+namespace shelltest {
+
+class StandIn : public ondivar::ui::Screen {
+public:
+    explicit StandIn(ondivar::ui::Desktop& d) : Screen(d) {}
+};
+
+inline const char* const kPages[] = {"Volumes", "Auteur", "Sujet", "EAO", "QCM", "Angles", "Parodie"};
+
+inline void addStandIn(ondivar::ui::Registry& r, const std::string& name) {
+    if (!r.has(name)) r.add(name, [](ondivar::ui::Desktop& d) { return std::make_unique<StandIn>(d); });
+}
+
+inline ondivar::ui::Registry shellRegistry() {
+    ondivar::ui::Registry r;
+    ondivar::shell::registerScreens(r);
+    for (const auto& t : ondivar::shell::topics()) {
+        addStandIn(r, t.firstLesson);
+        if (t.isPair()) addStandIn(r, t.secondLesson);
+    }
+    for (const char* page : kPages) addStandIn(r, page);
+    return r;
+}
+
+}  // namespace shelltest
