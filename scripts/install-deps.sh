@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-translations-l10n libgl-dev libxcb1-dev
-  fonts-wine fonts-liberation2
+  fonts-liberation2
   galculator
 )
 if [ "${1:-run}" = test ]; then

@@ -149,6 +149,20 @@ private slots:
         QCOMPARE(info.pixelSize(), pixels);
     }
 
+    void a_disabled_button_shows_its_caption_greyed() {
+        const QImage image = render("keys");
+        // "Go" at 10,10 size 65x25 is enabled, "Off" at 80,10 is disabled.
+        auto darkest = [&](const QRect& area) {
+            int darkest = 255;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) darkest = qMin(darkest, qGray(image.pixel(x, y)));
+            }
+            return darkest;
+        };
+        QCOMPARE(darkest(QRect(25, 15, 35, 15)), 0);
+        QVERIFY2(darkest(QRect(95, 15, 35, 15)) > 64, "the disabled caption is drawn in black");
+    }
+
     void colours_data() {
         QTest::addColumn<quint32>("value");
         QTest::addColumn<QColor>("expected");

@@ -194,7 +194,10 @@ void ScreenWidget::build(ui::Screen& screen, const std::vector<ui::Control>& lis
             // The face stays the system's button face, whatever back colour the layout names.
             QPalette pal = b->palette();
             pal.setColor(QPalette::Button, toQColor(ui::colours::buttonFace));
-            pal.setColor(QPalette::ButtonText, toQColor(ui::Colour{0x80000012}));
+            pal.setColor(QPalette::Active, QPalette::ButtonText, toQColor(ui::Colour{0x80000012}));
+            pal.setColor(QPalette::Inactive, QPalette::ButtonText, toQColor(ui::Colour{0x80000012}));
+            // A disabled button shows its caption greyed.
+            pal.setColor(QPalette::Disabled, QPalette::ButtonText, toQColor(ui::Colour{0x80000011}));
             b->setPalette(pal);
             applyToButton(*b, c);
             connect(b, &QPushButton::clicked, this, [this, name = c.name, index = c.index] {
