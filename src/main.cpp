@@ -1,12 +1,10 @@
 // Ondivar 96: opens the title screen and hands the rest to the screens.
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include "screens.h"
 #include "ui/desktop.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/message_dialog.h"
 #include "ui/qt/qt_host.h"
 
 int main(int argc, char* argv[]) {
@@ -17,11 +15,7 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     // The tutor speaks French, its message boxes' buttons too.
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtTranslator);
-    }
+    ondivar::view::installFrenchTranslation();
     ondivar::view::installFonts();
 
     ondivar::view::QtHost host;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include "ui/qt/fonts.h"
 #include "ui/qt/qt_host.h"
@@ -207,6 +208,14 @@ private slots:
         const int closed = runs["ticker.Timer1"];
         QTest::qWait(200);
         QCOMPARE(runs["ticker.Timer1"], closed);
+    }
+
+    void a_screen_without_taskbar_button_stays_in_front_of_the_main_window() {
+        QWidget* main = open("menus");
+        QWidget* plain = open("plain");
+        QWidget* keys = open("keys");
+        QCOMPARE(plain->windowHandle()->transientParent(), main->windowHandle());
+        QCOMPARE(keys->windowHandle()->transientParent(), nullptr);
     }
 
     // Last: ending the program asks the application to quit.

@@ -46,6 +46,13 @@ private slots:
         QCOMPARE(dialog->standardButtons(), buttons);
         QCOMPARE(static_cast<QAbstractButton*>(dialog->defaultButton()), dialog->button(QMessageBox::Ok));
     }
+
+    void buttons_read_in_french() {
+        QVERIFY(view::installFrenchTranslation());
+        const auto dialog = view::makeMessageBox({"t", "p", 65});
+        QCOMPARE(dialog->button(QMessageBox::Ok)->text().remove('&'), QStringLiteral("OK"));
+        QCOMPARE(dialog->button(QMessageBox::Cancel)->text().remove('&'), QStringLiteral("Annuler"));
+    }
 };
 
 QTEST_MAIN(TestMessageBox)

@@ -1,5 +1,10 @@
 #include "ui/qt/message_dialog.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 namespace ondivar::view {
 
 namespace {
@@ -36,6 +41,20 @@ std::unique_ptr<QMessageBox> makeMessageBox(const ui::MessageBox& box) {
     dialog->setStandardButtons(box.hasCancel() ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);
     dialog->setDefaultButton(QMessageBox::Ok);
     return dialog;
+}
+
+bool installFrenchTranslation() {
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    static QTranslator* translator = nullptr;
+    if (translator != nullptr) return true;
+    auto* loaded = new QTranslator(QCoreApplication::instance());
+    if (!loaded->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete loaded;
+        return false;
+    }
+    QCoreApplication::installTranslator(loaded);
+    translator = loaded;
+    return true;
 }
 
 }  // namespace ondivar::view

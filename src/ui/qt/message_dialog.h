@@ -13,4 +13,8 @@ namespace ondivar::view {
 // the icon and buttons of the style (OK, or OK and Cancel).
 std::unique_ptr<QMessageBox> makeMessageBox(const ui::MessageBox& box);
 
+// Qt's own French translation, so that the boxes' buttons read "OK" and
+// "Annuler". False when the translation is not installed.
+bool installFrenchTranslation();
+
 }  // namespace ondivar::view

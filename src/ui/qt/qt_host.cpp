@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "ui/desktop.h"
 #include "ui/qt/calculator.h"
@@ -21,10 +22,23 @@ void QtHost::present(ui::Screen& screen) {
     screen.forEachControl([&](const ui::Control& c) {
         if (c.kind == ui::Kind::Timer) setTimer(screen, shown, c);
     });
+    if (!screen.inTaskbar) keepInFrontOfMainWindow(*shown.window);
     if (screen.maximised) shown.window->showMaximized();
     else shown.window->show();
     shown.window->raise();
     shown.window->activateWindow();
+}
+
+// A screen without a taskbar button would be lost behind the maximised main
+// window once the pupil clicks it: it stays in front of the main window instead.
+void QtHost::keepInFrontOfMainWindow(QWidget& window) {
+    for (const auto& [s, other] : shown_) {
+        if (s->maximised && other.window) {
+            window.winId();  // the native window, so that it can have a transient parent
+            window.windowHandle()->setTransientParent(other.window->windowHandle());
+            return;
+        }
+    }
 }
 
 void QtHost::raise(ui::Screen& screen) {
