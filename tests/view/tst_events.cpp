@@ -215,7 +215,9 @@ private slots:
         QWidget* plain = open("plain");
         QWidget* keys = open("keys");
         QCOMPARE(plain->windowHandle()->transientParent(), main->windowHandle());
+        QCOMPARE(plain->windowType(), Qt::Dialog);  // only such windows carry their transient parent on X11
         QCOMPARE(keys->windowHandle()->transientParent(), nullptr);
+        QCOMPARE(keys->windowType(), Qt::Window);
     }
 
     // Last: ending the program asks the application to quit.

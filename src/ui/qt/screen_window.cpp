@@ -68,7 +68,9 @@ bool hasTitleBar(const ui::Screen& s) {
 }
 
 Qt::WindowFlags windowFlags(const ui::Screen& s) {
-    Qt::WindowFlags flags = Qt::Window;
+    // A screen without a taskbar button is a dialog-type window, the kind that a
+    // window manager keeps in front of the window it belongs to.
+    Qt::WindowFlags flags = s.inTaskbar ? Qt::Window : Qt::Dialog;
     if (!hasTitleBar(s)) return flags | Qt::FramelessWindowHint;
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (s.controlBox) {
