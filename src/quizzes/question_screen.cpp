@@ -141,17 +141,22 @@ Control QuestionScreen::helpButton(Rect r) const {
     return rowButton(rolesOf(layout_).help, "Au secours !", r).disabled();
 }
 
-// On the calculator-first and units-first layouts the units and calculator
-// buttons drop the bold of the screen's font.
+// The units and calculator buttons drop the bold of the screen's font on the
+// calculator-first and units-first layouts, and on the circle and disc
+// questions; the other help-first screens keep it.
+bool QuestionScreen::plainRowFont() const {
+    return layout_ != RowLayout::HelpFirst || name == "Qcercle" || name == "Qdisque";
+}
+
 Control QuestionScreen::unitsButton(Rect r) const {
     Control c = rowButton(rolesOf(layout_).units, "Unités", r);
-    if (layout_ != RowLayout::HelpFirst) c.font(ui::fonts::sans);
+    if (plainRowFont()) c.font(ui::fonts::sans);
     return c;
 }
 
 Control QuestionScreen::calculatorButton(Rect r) const {
     Control c = rowButton(rolesOf(layout_).calculator, "Calcul", r);
-    if (layout_ != RowLayout::HelpFirst) c.font(ui::fonts::sans);
+    if (plainRowFont()) c.font(ui::fonts::sans);
     return c;
 }
 

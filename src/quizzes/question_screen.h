@@ -92,6 +92,8 @@ protected:
     const shell::ChainPosition& position() const { return position_; }
 
 private:
+    bool plainRowFont() const;
+
     RowLayout layout_;
     shell::ChainPosition position_;
 };

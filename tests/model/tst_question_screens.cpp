@@ -184,6 +184,8 @@ TEST_F(QuizTest, ButtonsChangeOnlyAfterTheBoxAndInAscendingOrder) {
 
 // Caption, box titles, closing line and forward button, from the screen's place
 // k in its chain of n and its topic title. Answer 1 is wrong, answer 3 right.
+// The units and calculator buttons keep the screen's bold only on the
+// help-first screens other than the circle and the disc.
 struct ChainTexts {
     const char* screen;
     const char* caption;
@@ -192,23 +194,24 @@ struct ChainTexts {
     const char* closing;
     const char* forward;
     const char* next;  // empty: forward only closes
+    bool boldUnitsAndCalculator;
 };
 
 const ChainTexts kChainTexts[] = {
     {"qrect2", " Le rectangle (question 3)", "QCM 3/4. Le rectangle - réponse 1.", "Aide QCM. Le rectangle - question 3.",
-     "Tu peux passer à la question 4.", "Question 4", "qrect3"},
+     "Tu peux passer à la question 4.", "Question 4", "qrect3", false},
     {"qlos3", " Le losange (question 4)", "QCM 4/4. Le losange - réponse 1.", "Aide QCM. Le losange - question 4.",
-     "Tu peux revenir aux cours.", "Menu", ""},
+     "Tu peux revenir aux cours.", "Menu", "", false},
     {"qparal", " Le parallélogramme (question 1)", "QCM 1/2. Le parallélogramme - réponse 1.",
-     "Aide QCM. Le parallélogramme - question 1.", "Tu peux passer à la question 2.", "Question 2", "qparal1"},
+     "Aide QCM. Le parallélogramme - question 1.", "Tu peux passer à la question 2.", "Question 2", "qparal1", false},
     {"Qtriang1", " Les triangles (question 2)", "QCM 2/2. Les triangles - réponse 1.",
-     "Aide QCM. Les triangles - question 2.", "Tu peux revenir aux cours.", "Menu", ""},
+     "Aide QCM. Les triangles - question 2.", "Tu peux revenir aux cours.", "Menu", "", true},
     {"Qtri_iso", " Le triangle isocèle (question)", "QCM 1/1. Le triangle isocèle - réponse 1.",
-     "Aide QCM. Le triangle isocèle - question.", "Tu peux revenir aux cours.", "Menu", ""},
+     "Aide QCM. Le triangle isocèle - question.", "Tu peux revenir aux cours.", "Menu", "", true},
     {"Qcercle", " Le cercle (question)", "QCM 1/2. Le cercle - réponse 1.", "Aide QCM. Le cercle - question 1.",
-     "Tu peux passer à la question 2.", "Question 2", "Qdisque"},
+     "Tu peux passer à la question 2.", "Question 2", "Qdisque", false},
     {"Qdisque", " Le disque (question)", "QCM 2/2. Le disque - réponse 1.", "Aide QCM. Le disque - question 2.",
-     "Tu peux revenir aux cours.", "Menu", ""},
+     "Tu peux revenir aux cours.", "Menu", "", false},
 };
 
 TEST_F(QuizTest, TextsFollowFromThePlaceInTheChain) {
@@ -223,6 +226,14 @@ TEST_F(QuizTest, TextsFollowFromThePlaceInTheChain) {
         const Screen& s = *desktop.screen(row.screen);
         EXPECT_EQ(s.caption, row.caption);
         EXPECT_EQ(s.find(forward)->caption, row.forward);
+        const auto fixture = std::find_if(std::begin(kFixtures), std::end(kFixtures),
+                                          [&](const auto& f) { return std::string(f.first) == row.screen; });
+        const quizzes::ButtonRoles roles = quizzes::rolesOf(fixture->second);
+        for (const std::string& name : {roles.units, roles.calculator}) {
+            const Control* c = s.find(name);
+            ASSERT_NE(c, nullptr);
+            EXPECT_EQ(s.fontOf(*c), row.boldUnitsAndCalculator ? fonts::sansBold : fonts::sans) << name;
+        }
 
         desktop.click(row.screen, "Command1");
         desktop.click(row.screen, "Command3");
@@ -232,8 +243,6 @@ TEST_F(QuizTest, TextsFollowFromThePlaceInTheChain) {
         rightTitle.replace(rightTitle.size() - 2, 1, "3");
         EXPECT_EQ(host.boxes[1].title, rightTitle);
         EXPECT_EQ(host.boxes[1].lines().back(), row.closing);
-        const auto fixture = std::find_if(std::begin(kFixtures), std::end(kFixtures),
-                                          [&](const auto& f) { return std::string(f.first) == row.screen; });
         const std::string help = fixture->second == RowLayout::HelpFirst ? "Command5" : "Command8";
         desktop.click(row.screen, help);
         ASSERT_EQ(host.boxes.size(), 3u);
