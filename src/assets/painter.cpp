@@ -1,6 +1,7 @@
 #include "assets/painter.h"
 
-#include <QFontDatabase>
+#include "ui/qt/fonts.h"
+
 #include <QGuiApplication>
 #include <QHash>
 #include <QLinearGradient>
@@ -41,36 +42,10 @@ const QColor kMaroon(0x80, 0x00, 0x00);
 
 // ---- Fonts -----------------------------------------------------------------
 
-// The pictures load their fonts from the files themselves, so that they look
-// the same whatever the desktop's font configuration offers.
-struct Families {
-    QString sans = QStringLiteral("Liberation Sans");
-    QString serif = QStringLiteral("Liberation Serif");
-};
-
-QString loadFamily(const QStringList& files, const QString& fallback) {
-    QString family;
-    for (const QString& file : files) {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/liberation2/") + file);
-        if (id < 0) continue;
-        const QStringList names = QFontDatabase::applicationFontFamilies(id);
-        if (family.isEmpty() && !names.isEmpty()) family = names.first();
-    }
-    return family.isEmpty() ? fallback : family;
-}
-
-const Families& families() {
-    static const Families loaded = [] {
-        Families f;
-        f.sans = loadFamily({QStringLiteral("LiberationSans-Regular.ttf"), QStringLiteral("LiberationSans-Bold.ttf")}, f.sans);
-        f.serif = loadFamily({QStringLiteral("LiberationSerif-Regular.ttf"), QStringLiteral("LiberationSerif-Bold.ttf")},
-                             f.serif);
-        return f;
-    }();
-    return loaded;
-}
-
+// The pictures use the fonts the view loads from their files, so that they
+// look the same whatever the desktop's font configuration offers.
 QFont font(const QString& family, int pixels, bool bold) {
+    view::installFonts();
     QFont f(family);
     f.setPixelSize(pixels);
     f.setBold(bold);
@@ -79,8 +54,8 @@ QFont font(const QString& family, int pixels, bool bold) {
     return f;
 }
 
-QFont sans(int pixels, bool bold = true) { return font(families().sans, pixels, bold); }
-QFont serif(int pixels, bool bold = true) { return font(families().serif, pixels, bold); }
+QFont sans(int pixels, bool bold = true) { return font(QStringLiteral("Liberation Sans"), pixels, bold); }
+QFont serif(int pixels, bool bold = true) { return font(QStringLiteral("Liberation Serif"), pixels, bold); }
 
 // ---- Text as shapes --------------------------------------------------------
 
