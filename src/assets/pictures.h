@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "ui/picture.h"
 
 // The embedded pictures, by name and size. Their pixels are painted by code in
@@ -22,5 +25,11 @@ inline Picture pagesIcon() { return {"pages", 32, 32}; }    // monitor showing a
 // The topic icons of the lesson screens: "carre", "rect", "los", "paral",
 // "trap", "triangl", "tri_rect", "tri_iso", "tri_equi", "cercle", "disque".
 inline Picture topicIcon(const char* topic) { return {std::string("topic.") + topic, 32, 32}; }
+
+// Every embedded picture, whole. The painter paints exactly these, and a
+// screen that names a picture not in this list fails to build.
+const std::vector<Picture>& allPictures();
+// The whole picture of that id; null when the tutor carries no such picture.
+const Picture* findPicture(const std::string& id);
 
 }  // namespace ondivar::assets

@@ -1,0 +1,24 @@
+#include "assets/pictures.h"
+
+namespace ondivar::assets {
+
+const std::vector<Picture>& allPictures() {
+    static const std::vector<Picture> list = {
+        titleBitmap(),         frameStrip(),          emblemIcon(),          programIcon(),
+        heart(),               belmorBadge(),         orvaneBadge(),         lessonIcon(),
+        quizIcon(),            pagesIcon(),           topicIcon("carre"),    topicIcon("rect"),
+        topicIcon("los"),      topicIcon("paral"),    topicIcon("trap"),     topicIcon("triangl"),
+        topicIcon("tri_rect"), topicIcon("tri_iso"), topicIcon("tri_equi"), topicIcon("cercle"),
+        topicIcon("disque"),
+    };
+    return list;
+}
+
+const Picture* findPicture(const std::string& id) {
+    for (const Picture& p : allPictures()) {
+        if (p.id == id) return &p;
+    }
+    return nullptr;
+}
+
+}  // namespace ondivar::assets
