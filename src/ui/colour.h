@@ -28,6 +28,8 @@ inline constexpr Colour magenta{0x00FF00FF};
 inline constexpr Colour white{0x00FFFFFF};
 inline constexpr Colour olive{0x00008080};
 inline constexpr Colour teal{0x00808000};
+inline constexpr Colour navy{0x00800000};
+inline constexpr Colour maroon{0x00000080};
 inline constexpr Colour lightGrey{0x00C0C0C0};
 inline constexpr Colour darkGrey{0x00808080};
 inline constexpr Colour darkerGrey{0x00404040};

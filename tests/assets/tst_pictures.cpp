@@ -28,23 +28,12 @@ private slots:
     void sizes_data() {
         QTest::addColumn<ui::Picture>("picture");
         QTest::addColumn<qreal>("ratio");
-        const std::vector<ui::Picture> all = {
-            assets::titleBitmap(), assets::frameStrip(), assets::emblemIcon(),  assets::programIcon(),
-            assets::heart(),       assets::belmorBadge(), assets::orvaneBadge(), assets::lessonIcon(),
-            assets::quizIcon(),    assets::pagesIcon(),
-        };
         for (qreal ratio : {1.0, 2.0, 1.5}) {
-            for (const ui::Picture& p : all) {
-                QTest::addRow("%s@%g", p.id.c_str(), ratio) << p << ratio;
-            }
-            for (const char* topic :
-                 {"carre", "rect", "los", "paral", "trap", "triangl", "tri_rect", "tri_iso", "tri_equi", "cercle", "disque"}) {
-                QTest::addRow("topic %s@%g", topic, ratio) << assets::topicIcon(topic) << ratio;
-            }
+            for (const ui::Picture& p : assets::allPictures()) QTest::addRow("%s@%g", p.id.c_str(), ratio) << p << ratio;
         }
     }
 
-    // Every picture the model names exists, takes the size the layouts count
+    // Every picture of the list is painted, takes the size the layouts count
     // on (auto-sized boxes, the strip's grid) and has the pixels for the ratio.
     void sizes() {
         QFETCH(ui::Picture, picture);
@@ -104,9 +93,10 @@ private slots:
         for (const QPoint corner : {QPoint(0, 0), QPoint(467, 0), QPoint(0, 286), QPoint(467, 286)}) {
             QCOMPARE(title.pixelColor(corner), QColor(0xC0, 0xC0, 0xC0));
         }
-        for (const char* topic :
-             {"carre", "rect", "los", "paral", "trap", "triangl", "tri_rect", "tri_iso", "tri_equi", "cercle", "disque"}) {
-            const QImage icon = assets::image(assets::topicIcon(topic));
+        for (const ui::Picture& picture : assets::allPictures()) {
+            if (!picture.id.starts_with("topic.")) continue;
+            const char* topic = picture.id.c_str();
+            const QImage icon = assets::image(picture);
             QCOMPARE(icon.pixelColor(0, 0), QColor(Qt::white));
             QCOMPARE(icon.pixelColor(31, 31), QColor(Qt::white));
             bool blue = false;

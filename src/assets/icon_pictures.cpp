@@ -1,0 +1,213 @@
+#include "assets/painting.h"
+
+#include <QPolygonF>
+
+#include <array>
+#include <utility>
+
+#include "assets/pictures.h"
+
+// The window icons (small monitors showing what their window is about) and the
+// topic icons of the lesson screens.
+namespace ondivar::assets::painting {
+
+namespace {
+
+// The program icon: a monitor showing the short product name and the edition.
+void paintProgramIcon(QPainter& p) {
+    const QRect glass = paintMonitor(p, kNavy);
+    paintLetter(p, QStringLiteral("Ondi"), QRectF(glass.left(), glass.top() + 0.5, glass.width(), 8), sans(9, true),
+                kCyan, QColor());
+    paintLetter(p, QStringLiteral("96"), QRectF(glass.left(), glass.top() + 9, glass.width(), 8), sans(10, true),
+                kYellow, QColor());
+}
+
+// ---- Window icons ----------------------------------------------------------
+
+// The lesson icon: a monitor showing E, A and O on red, blue and green blocks.
+void paintLessonIcon(QPainter& p) {
+    const QRect glass = paintMonitor(p, kBlack);
+    const std::array<std::pair<QString, QColor>, 3> blocks = {
+        std::pair{QStringLiteral("E"), kRed}, {QStringLiteral("A"), kBlue}, {QStringLiteral("O"), QColor(0x00, 0xA0, 0x00)}};
+    for (int i = 0; i < 3; ++i) {
+        const QRect block(glass.left() + i * 8, glass.top() + 3, 8, 11);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.fillRect(block, blocks[static_cast<std::size_t>(i)].second);
+        paintLetter(p, blocks[static_cast<std::size_t>(i)].first, block, sans(10, true), kWhite, QColor());
+    }
+}
+
+// The quiz icon: a monitor showing Q, C and M in magenta, cyan and yellow on a
+// chequered grey ground.
+void paintQuizIcon(QPainter& p) {
+    const QRect glass = paintMonitor(p, kDarkGrey);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (int y = glass.top(); y < glass.bottom() + 1; y += 2) {
+        for (int x = glass.left(); x < glass.right() + 1; x += 2) {
+            if (((x - glass.left()) / 2 + (y - glass.top()) / 2) % 2 == 0) {
+                p.fillRect(QRect(x, y, 2, 2).intersected(glass), kLightGrey);
+            }
+        }
+    }
+    const std::array<std::pair<QString, QColor>, 3> letters = {
+        std::pair{QStringLiteral("Q"), kMagenta}, {QStringLiteral("C"), kCyan}, {QStringLiteral("M"), kYellow}};
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (int i = 0; i < 3; ++i) {
+        const QRectF box(glass.left() + 0.5 + i * 8, glass.top() + 3, 7, 10);
+        const QPainterPath letter = stretched(textPath(letters[static_cast<std::size_t>(i)].first, sans(20, true)), box);
+        p.fillPath(letter.translated(1, 1), kBlack);
+        p.fillPath(letter, letters[static_cast<std::size_t>(i)].second);
+    }
+}
+
+// The pages' icon: a monitor showing a small figure, a red frame crossed by a
+// magenta line, a blue circle and a green diagonal.
+void paintPagesIcon(QPainter& p) {
+    const QRect glass = paintMonitor(p, kWhite);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const QRect frame = glass.adjusted(3, 2, -3, -2);  // 18 x 13
+    p.setPen(QPen(kRed, 1));
+    p.drawRect(frame.adjusted(0, 0, -1, -1));
+    p.setPen(QPen(kMagenta, 1));
+    p.drawLine(glass.left() + 1, frame.center().y(), glass.right() - 1, frame.center().y());
+    p.setPen(QPen(QColor(0x00, 0xA0, 0x00), 1));
+    p.drawLine(frame.left(), frame.bottom(), frame.right(), frame.top());
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(kBlue, 1.2));
+    p.drawEllipse(QPointF(frame.center().x() + 0.5, frame.center().y() + 0.5), 5, 5);
+}
+
+// ---- Topic icons: the topic's figure in blue on white ----------------------
+
+void whiteGround(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRect(0, 0, 32, 32), kWhite);
+}
+
+void fillPolygon(QPainter& p, const QPolygonF& polygon, const QColor& colour) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPolygon(polygon);
+    p.setBrush(Qt::NoBrush);
+}
+
+// A crisp one-pixel line from pixel to pixel, both ends included.
+void pixelLine(QPainter& p, QPoint from, QPoint to, const QColor& colour) {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(colour, 1, Qt::SolidLine, Qt::SquareCap));
+    p.drawLine(from, to);
+    p.setPen(Qt::NoPen);
+}
+
+void paintTopicSquare(QPainter& p) {  // carre: four squares parted by a white cross
+    whiteGround(p);
+    p.fillRect(QRect(2, 2, 28, 28), kBlue);
+    p.fillRect(QRect(15, 2, 2, 28), kWhite);
+    p.fillRect(QRect(2, 15, 28, 2), kWhite);
+}
+
+void paintTopicRectangle(QPainter& p) {  // rect: a block halved by a white stripe
+    whiteGround(p);
+    p.fillRect(QRect(2, 5, 28, 23), kBlue);
+    p.fillRect(QRect(15, 5, 2, 23), kWhite);
+}
+
+void paintTopicRhombus(QPainter& p) {  // los: a rhombus on a corner, its diagonals white
+    whiteGround(p);
+    fillPolygon(p, QPolygonF{{16, 1}, {29, 16}, {16, 31}, {3, 16}}, kBlue);
+    p.fillRect(QRect(15, 3, 2, 26), kWhite);
+    p.fillRect(QRect(5, 15, 22, 2), kWhite);
+}
+
+void paintTopicParallelogram(QPainter& p) {  // paral: two mirrored parallelograms, a chevron
+    whiteGround(p);
+    fillPolygon(p, QPolygonF{{2, 2}, {15, 10}, {15, 30}, {2, 22}}, kBlue);
+    fillPolygon(p, QPolygonF{{16, 10}, {29, 2}, {29, 22}, {16, 30}}, kBlue);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRect(15, 2, 1, 29), kWhite);
+}
+
+void paintTopicTrapezium(QPainter& p) {  // trap: two trapezia on their sides, a bow tie
+    whiteGround(p);
+    fillPolygon(p, QPolygonF{{3, 2}, {15, 10}, {15, 22}, {3, 30}}, kBlue);
+    fillPolygon(p, QPolygonF{{17, 10}, {29, 2}, {29, 30}, {17, 22}}, kBlue);
+}
+
+void paintTopicTriangles(QPainter& p) {  // triangl: a square cut by thick white diagonals
+    whiteGround(p);
+    p.fillRect(QRect(2, 2, 28, 28), kBlue);
+    p.save();
+    p.setClipRect(QRect(2, 2, 28, 28));
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(kWhite, 3, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(1, 1), QPointF(31, 31));
+    p.drawLine(QPointF(31, 1), QPointF(1, 31));
+    p.restore();
+}
+
+void paintTopicRightTriangle(QPainter& p) {  // tri_rect: a white rhombus and cross in a square
+    whiteGround(p);
+    p.fillRect(QRect(2, 2, 28, 28), kBlue);
+    pixelLine(p, {16, 2}, {29, 15}, kWhite);
+    pixelLine(p, {29, 16}, {16, 29}, kWhite);
+    pixelLine(p, {15, 29}, {2, 16}, kWhite);
+    pixelLine(p, {2, 15}, {15, 2}, kWhite);
+    pixelLine(p, {16, 2}, {16, 29}, kWhite);
+    pixelLine(p, {2, 16}, {29, 16}, kWhite);
+}
+
+void paintTopicIsosceles(QPainter& p) {  // tri_iso: a square crossed by thin white diagonals
+    whiteGround(p);
+    p.fillRect(QRect(2, 2, 28, 28), kBlue);
+    pixelLine(p, {2, 2}, {29, 29}, kWhite);
+    pixelLine(p, {29, 2}, {2, 29}, kWhite);
+}
+
+void paintTopicEquilateral(QPainter& p) {  // tri_equi: a triangle standing on its base
+    whiteGround(p);
+    fillPolygon(p, QPolygonF{{16, 4}, {30, 28.25}, {2, 28.25}}, kBlue);
+}
+
+void paintTopicCircle(QPainter& p) {  // cercle: a ring two pixels thick
+    whiteGround(p);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(kBlue, 2));
+    p.drawEllipse(QPointF(16, 16), 13, 13);
+    p.setPen(Qt::NoPen);
+}
+
+void paintTopicDisc(QPainter& p) {  // disque: a disc with a white dot at its centre
+    whiteGround(p);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBlue);
+    p.drawEllipse(QPointF(16, 16), 14, 14);
+    p.setBrush(Qt::NoBrush);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRect(15, 15, 2, 2), kWhite);
+}
+
+}  // namespace
+
+std::vector<Painter> iconPictures() {
+    return {
+        {programIcon().id, paintProgramIcon},
+        {lessonIcon().id, paintLessonIcon},
+        {quizIcon().id, paintQuizIcon},
+        {pagesIcon().id, paintPagesIcon},
+        {topicIcon("carre").id, paintTopicSquare},
+        {topicIcon("rect").id, paintTopicRectangle},
+        {topicIcon("los").id, paintTopicRhombus},
+        {topicIcon("paral").id, paintTopicParallelogram},
+        {topicIcon("trap").id, paintTopicTrapezium},
+        {topicIcon("triangl").id, paintTopicTriangles},
+        {topicIcon("tri_rect").id, paintTopicRightTriangle},
+        {topicIcon("tri_iso").id, paintTopicIsosceles},
+        {topicIcon("tri_equi").id, paintTopicEquilateral},
+        {topicIcon("cercle").id, paintTopicCircle},
+        {topicIcon("disque").id, paintTopicDisc},
+    };
+}
+
+}  // namespace ondivar::assets::painting
