@@ -1,6 +1,7 @@
 #include "ui/qt/screen_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -8,6 +9,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "ui/qt/colours.h"
 #include "ui/qt/control_widgets.h"
@@ -44,6 +47,41 @@ ControlWidget* makeControlWidget(const ui::Control& c, const ui::Font& font, QWi
     default: return nullptr;
     }
 }
+
+// The colours of every command button: the face is the system's button face,
+// whatever back colour the layout names, the caption the system's button text,
+// greyed when the button is disabled.
+const QPalette& buttonPalette() {
+    static const QPalette palette = [] {
+        QPalette pal = QApplication::palette("QPushButton");
+        pal.setColor(QPalette::Button, toQColor(ui::colours::buttonFace));
+        pal.setColor(QPalette::Active, QPalette::ButtonText, toQColor(ui::Colour{0x80000012}));
+        pal.setColor(QPalette::Inactive, QPalette::ButtonText, toQColor(ui::Colour{0x80000012}));
+        pal.setColor(QPalette::Disabled, QPalette::ButtonText, toQColor(ui::Colour{0x80000011}));
+        return pal;
+    }();
+    return palette;
+}
+
+// A command button drawn with the one palette above rather than a palette of
+// its own: the style caches the faces it draws under the palette's identity,
+// and a palette per button would add cache keys at every opening of a screen,
+// which the cache keeps for ever.
+class ButtonWidget : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QPalette::ColorGroup group = option.palette.currentColorGroup();  // active, inactive, disabled
+        option.palette = buttonPalette();
+        option.palette.setCurrentColorGroup(group);
+        painter.drawControl(QStyle::CE_PushButton, option);
+    }
+};
 
 void applyToButton(QPushButton& b, const ui::Control& c) {
     b.setText(QString::fromStdString(c.caption));  // Qt's own "&": access key, "&&" an ampersand
@@ -189,18 +227,10 @@ void ScreenWidget::build(ui::Screen& screen, const std::vector<ui::Control>& lis
         const ui::Control& c = *it;
         const std::string key = c.fullName();
         if (c.kind == ui::Kind::Button) {
-            auto* b = new QPushButton(parent);
+            auto* b = new ButtonWidget(parent);
             b->setObjectName(QString::fromStdString(key));
             b->setFont(toQFont(screen.fontOf(c)));
             b->setAutoDefault(false);
-            // The face stays the system's button face, whatever back colour the layout names.
-            QPalette pal = b->palette();
-            pal.setColor(QPalette::Button, toQColor(ui::colours::buttonFace));
-            pal.setColor(QPalette::Active, QPalette::ButtonText, toQColor(ui::Colour{0x80000012}));
-            pal.setColor(QPalette::Inactive, QPalette::ButtonText, toQColor(ui::Colour{0x80000012}));
-            // A disabled button shows its caption greyed.
-            pal.setColor(QPalette::Disabled, QPalette::ButtonText, toQColor(ui::Colour{0x80000011}));
-            b->setPalette(pal);
             applyToButton(*b, c);
             connect(b, &QPushButton::clicked, this, [this, name = c.name, index = c.index] {
                 forwardClick(desktop_, screenName_, name, index);
