@@ -1,5 +1,8 @@
 // Ondivar 96: opens the title screen and hands the rest to the screens.
 #include <QApplication>
+#include <QCommandLineParser>
+
+#include <cstring>
 
 #include "screens.h"
 #include "ui/desktop.h"
@@ -7,10 +10,40 @@
 #include "ui/qt/message_dialog.h"
 #include "ui/qt/qt_host.h"
 
+namespace {
+
+// The tutor takes nothing from its command line but --help and --version
+// (and Qt's own options); anything else is refused with the usage.
+void processOptions(QCoreApplication& app) {
+    QCoreApplication::setApplicationName(QStringLiteral("Ondivar 96"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ONDIVAR_VERSION));
+    QCommandLineParser options;
+    options.setApplicationDescription(
+        QStringLiteral("Ondivar 96 : un tutoriel de géométrie plane, du carré au cercle."));
+    options.addHelpOption();
+    options.addVersionOption();
+    options.process(app);
+}
+
+// --help and --version answer without a display.
+bool asksForTextOnly(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        for (const char* option : {"-h", "-?", "--help", "--help-all", "-v", "--version"}) {
+            if (std::strcmp(argv[i], option) == 0) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    if (asksForTextOnly(argc, argv)) {
+        QCoreApplication text(argc, argv);
+        processOptions(text);  // prints and exits
+    }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Ondivar 96"));
-    QApplication::setApplicationVersion(QStringLiteral("1.00.0016"));
+    processOptions(app);
     // The screens decide when the program ends, not the last window.
     QApplication::setQuitOnLastWindowClosed(false);
 

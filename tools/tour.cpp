@@ -1,11 +1,11 @@
 // The screen tour: every screen of the tutor as it first shows, as a picture
 // (<name>.png) and as a description (<name>.json) of its window, its controls
 // in layout order and what a click on each of its buttons and menu entries
-// does (on a question screen also the help button after a wrong answer, which
-// shows the hint box). Lets anyone look over all the screens at once, and
-// compare them with their layouts without starting the tutor.
-//
-//   ondivar96-tour OUTPUT_FOLDER
+// does (on a lesson screen of a pair also with the partner open; on a question
+// screen also the help button after a wrong answer, which shows the hint box,
+// and the forward button after the right answer). Lets anyone look over all
+// the screens at once, and compare them with their layouts without starting
+// the tutor.
 //
 // Places and sizes are in twips, as the layouts write them; colours are
 // written &H........& as the layouts write them.
@@ -238,17 +238,20 @@ ControlStates controlStates(const ui::Desktop& desktop, const std::string& scree
     return states;
 }
 
-// The outcome of one action on a fresh desktop where `screen` alone was opened
-// (a screen whose load acts on another screen finds that one closed): the
-// boxes shown, the screens opened, raised and closed, the calculator launches,
-// whether the program ended, and the controls of the screen whose visible,
-// enabled or checked state changed (while it stays open). `prepare` runs
-// first, unrecorded, to bring the screen into the state the action needs (a
-// wrong answer before the hint box, say); `act` returns whether a handler ran.
+// The outcome of one action on a fresh desktop where `screen` was opened, in
+// front of the main window as the program shows it (the title screen and the
+// main window alone; a screen whose load acts on another screen finds that
+// one closed): the boxes shown, the screens opened, raised and closed, the
+// calculator launches, whether the program ended, and the controls of the
+// screen whose visible, enabled or checked state changed (while it stays
+// open). `prepare` runs next, unrecorded, to bring the screen into the state
+// the action needs (a wrong answer before the hint box, the partner screen
+// open, say); `act` returns whether a handler ran.
 QJsonObject recordAction(const std::string& screen, const std::function<void(ui::Desktop&)>& prepare,
                          const std::function<bool(ui::Desktop&)>& act) {
     ui::RecordingHost host;
     ui::Desktop desktop(allScreens(), host);
+    if (screen != "Animat" && screen != "Ondivar") desktop.open("Ondivar");
     desktop.open(screen);
     if (prepare) prepare(desktop);
     host.clear();
@@ -292,44 +295,59 @@ QJsonObject recordAction(const std::string& screen, const std::function<void(ui:
 
 // A click on one control of the screen, from the screen's first state.
 QJsonObject recordClick(const std::string& screen, const std::string& control, int index) {
-    QJsonObject o = recordAction(screen, nullptr, [&](ui::Desktop& d) { return d.click(screen, control, index); });
-    o["control"] = str(control);
-    o["index"] = index >= 0 ? QJsonValue(index) : QJsonValue(QJsonValue::Null);
-    return o;
+    return recordAction(screen, nullptr, [&](ui::Desktop& d) { return d.click(screen, control, index); });
 }
 
-// On a question screen the help button takes clicks only after a wrong answer:
-// its click made after the first wrong answer (the one whose box is critical),
-// so that the hint box is on record too. Null on other screens.
-QJsonValue hintAfterWrongAnswerJson(const ui::Screen& s) {
-    if (!shell::chainPosition(s.name)) return QJsonValue::Null;
+// The answer buttons of a question screen whose box has the given style (16:
+// wrong, 48: right), from its first state.
+std::vector<std::string> answersWithBox(const ui::Screen& s, int style) {
+    std::vector<std::string> answers;
     for (int i = 1; i <= 4; ++i) {
         const std::string answer = "Command" + std::to_string(i);
         const QJsonArray boxes = recordClick(s.name, answer, -1)["boxes"].toArray();
-        if (boxes.isEmpty() || boxes.first().toObject()["style"].toInt() != 16) continue;
-        // The help button: the disabled button that the wrong answer enables.
-        QJsonValue hint = QJsonValue::Null;
-        s.forEachControl([&](const ui::Control& c) {
-            if (!hint.isNull() || c.kind != ui::Kind::Button || c.isEnabled) return;
-            QJsonObject o = recordAction(s.name, [&](ui::Desktop& d) { d.click(s.name, answer); },
-                                         [&](ui::Desktop& d) { return d.click(s.name, c.name, c.index); });
-            if (!o["handled"].toBool()) return;
-            o["after"] = str(answer);
-            o["control"] = str(c.name);
-            o["caption"] = str(c.caption);
-            hint = o;
-        });
-        return hint;
+        if (!boxes.isEmpty() && boxes.first().toObject()["style"].toInt() == style) answers.push_back(answer);
     }
-    return QJsonValue::Null;
+    return answers;
 }
 
-// Every command button and menu entry of the screen, in layout order.
-QJsonArray clicksJson(const ui::Screen& s) {
+// After `answer`, the click of the first button that was disabled and that the
+// answer enabled: on a question screen the help button after a wrong answer,
+// the forward button after the right one. Null if there is none.
+QJsonValue clickUnlockedBy(const ui::Screen& s, const std::string& answer) {
+    QJsonValue unlocked = QJsonValue::Null;
+    s.forEachControl([&](const ui::Control& c) {
+        if (!unlocked.isNull() || c.kind != ui::Kind::Button || c.isEnabled) return;
+        QJsonObject o = recordAction(s.name, [&](ui::Desktop& d) { d.click(s.name, answer); },
+                                     [&](ui::Desktop& d) { return d.click(s.name, c.name, c.index); });
+        if (!o["handled"].toBool()) return;
+        o["after"] = str(answer);
+        o["control"] = str(c.name);
+        o["caption"] = str(c.caption);
+        unlocked = o;
+    });
+    return unlocked;
+}
+
+// On a question screen, the help button after the first wrong answer (so that
+// the hint box is on record) and the forward button after the right answer.
+void questionClicksJson(const ui::Screen& s, QJsonObject& description) {
+    if (!shell::chainPosition(s.name)) return;
+    const std::vector<std::string> wrong = answersWithBox(s, 16);
+    const std::vector<std::string> right = answersWithBox(s, 48);
+    description["hintAfterWrongAnswer"] = wrong.empty() ? QJsonValue::Null : clickUnlockedBy(s, wrong.front());
+    description["forwardAfterRightAnswer"] = right.empty() ? QJsonValue::Null : clickUnlockedBy(s, right.front());
+}
+
+// Every command button and menu entry of the screen, in layout order, each
+// from the screen's first state after `prepare`.
+QJsonArray clicksJson(const ui::Screen& s, const std::function<void(ui::Desktop&)>& prepare = nullptr) {
     QJsonArray clicks;
     s.forEachControl([&](const ui::Control& c) {
         if (c.kind == ui::Kind::Button || c.kind == ui::Kind::MenuEntry) {
-            QJsonObject o = recordClick(s.name, c.name, c.index);
+            QJsonObject o = recordAction(s.name, prepare,
+                                         [&](ui::Desktop& d) { return d.click(s.name, c.name, c.index); });
+            o["control"] = str(c.name);
+            o["index"] = c.index >= 0 ? QJsonValue(c.index) : QJsonValue(QJsonValue::Null);
             o["caption"] = str(c.caption);
             clicks.append(o);
         }
@@ -361,8 +379,16 @@ int main(int argc, char** argv) {
     // The same fonts as the tutor, so texts wrap where they do there.
     view::installFonts();
     const QStringList args = QApplication::arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: ondivar96-tour OUTPUT_FOLDER\n");
+    static const char usage[] =
+        "usage: ondivar96-tour OUTPUT_FOLDER\n"
+        "Writes NAME.png (the screen as it first shows) and NAME.json (its window, its controls in\n"
+        "layout order, and what each click does) for every screen of the tutor into OUTPUT_FOLDER.\n";
+    if (args.size() == 2 && (args.at(1) == QLatin1String("--help") || args.at(1) == QLatin1String("-h"))) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    if (args.size() != 2 || args.at(1).startsWith(QLatin1Char('-'))) {
+        std::fputs(usage, stderr);
         return 2;
     }
     const QDir out(args.at(1));
@@ -385,7 +411,12 @@ int main(int argc, char** argv) {
 
         QJsonObject description = windowJson(*screen);
         description["clicks"] = clicksJson(*screen);
-        description["hintAfterWrongAnswer"] = hintAfterWrongAnswerJson(*screen);
+        questionClicksJson(*screen, description);
+        const std::string partner = shell::partnerOf(name);
+        if (!partner.empty()) {
+            description["clicksWithPartnerOpen"] =
+                clicksJson(*screen, [&](ui::Desktop& d) { d.open(partner); });
+        }
         const QString base = out.filePath(str(name));
         if (!writeFile(base + ".json", QJsonDocument(description).toJson(QJsonDocument::Indented))) {
             std::fprintf(stderr, "ondivar96-tour: cannot write %s.json\n", qPrintable(base));

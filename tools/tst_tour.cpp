@@ -127,6 +127,36 @@ private slots:
         QCOMPARE(clicked, expectedClicks);
     }
 
+    // The descriptions match the snapshot kept in the repository: a change that
+    // moves, recolours or rewords a control, or changes what a click does, is
+    // deliberate only when the snapshot changes with it.
+    void matchesTheSnapshot() {
+        const QDir fresh(out_.path());
+        const QDir kept(QStringLiteral(ONDIVAR_TOUR_SNAPSHOT));
+        const QStringList json{QStringLiteral("*.json")};
+        QCOMPARE(fresh.entryList(json, QDir::Files, QDir::Name), kept.entryList(json, QDir::Files, QDir::Name));
+        QStringList differ;
+        for (const QString& name : kept.entryList(json, QDir::Files, QDir::Name)) {
+            QFile a(fresh.filePath(name)), b(kept.filePath(name));
+            QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+            const QList<QByteArray> now = a.readAll().split('\n'), was = b.readAll().split('\n');
+            for (qsizetype i = 0; i < std::max(now.size(), was.size()); ++i) {
+                const QByteArray n = i < now.size() ? now[i] : QByteArray("(end)");
+                const QByteArray w = i < was.size() ? was[i] : QByteArray("(end)");
+                if (n == w) continue;
+                differ << QStringLiteral("%1 line %2: now %3, snapshot %4")
+                              .arg(name)
+                              .arg(i + 1)
+                              .arg(QString::fromUtf8(n.trimmed()), QString::fromUtf8(w.trimmed()));
+                break;
+            }
+        }
+        QVERIFY2(differ.isEmpty(),
+                 qPrintable(differ.join(u'\n') +
+                            QStringLiteral("\nIf the change is deliberate, run tools/update-tour-snapshot.sh and "
+                                           "commit tests/tour-snapshot with it.")));
+    }
+
     void clicks_data() {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("control");

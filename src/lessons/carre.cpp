@@ -12,16 +12,16 @@ namespace {
 
 // The square ABCD both screens draw, A at the top left, and its vertex letters.
 Control square() { return shape("Shape1", {3600, 480, 2655, 2655}).colour(red).width(2); }
-Control vertexD() { return lessonLabel("Label4", {3480, 3120, 255, 255}).text("D"); }
-Control vertexC() { return lessonLabel("Label3", {6240, 3120, 255, 255}).text("C"); }
-Control vertexB() { return lessonLabel("Label2", {6240, 240, 255, 255}).text("B"); }
-Control vertexA() { return lessonLabel("Label1", {3480, 240, 255, 255}).text("A"); }
+Control vertexD() { return panelLabel("Label4", {3480, 3120, 255, 255}).text("D"); }
+Control vertexC() { return panelLabel("Label3", {6240, 3120, 255, 255}).text("C"); }
+Control vertexB() { return panelLabel("Label2", {6240, 240, 255, 255}).text("B"); }
+Control vertexA() { return panelLabel("Label1", {3480, 240, 255, 255}).text("A"); }
 
 class Carre : public LessonScreen {
 public:
-    explicit Carre(Desktop& d) : LessonScreen(d, "carre") {
+    Carre(Desktop& d, std::string name) : LessonScreen(d, std::move(name)) {
         addContent({
-            lessonLabel("Label21", {6960, 1320, 2295, 255}).colour(black).centred().text("AB // DC et AD // BC"),
+            panelLabel("Label21", {6960, 1320, 2295, 255}).colour(black).centred().text("AB // DC et AD // BC"),
             // One tick across the middle of each side: the four sides are equal.
             line("Line4", {4920, 3240}, {4920, 3000}).colour(red),
             line("Line3", {6360, 1800}, {6120, 1800}).colour(red),
@@ -29,33 +29,33 @@ public:
             line("Line1", {3480, 1800}, {3720, 1800}).colour(red),
             shape("Shape6", {1560, 3480, 6615, 2055})
                 .kindOf(ShapeKind::RoundedRectangle).colour(magenta).style(BorderStyle::InsideSolid).width(2),
-            lessonLabel("Label20", {3120, 1680, 255, 255}).colour(red).rightAligned().text("a"),
-            lessonLabel("Label19", {4680, 3120, 255, 255}).colour(red).centred().transparent().text("a"),
-            lessonLabel("Label18", {6480, 1680, 255, 255}).colour(red).text("a"),
-            lessonLabel("Label17", {4680, 240, 255, 255}).colour(red).centred().transparent().text("a"),
-            lessonLabel("Label16", {3480, 5040, 2535, 255}).colour(red).bordered().centred()
+            panelLabel("Label20", {3120, 1680, 255, 255}).colour(red).rightAligned().text("a"),
+            panelLabel("Label19", {4680, 3120, 255, 255}).colour(red).centred().transparent().text("a"),
+            panelLabel("Label18", {6480, 1680, 255, 255}).colour(red).text("a"),
+            panelLabel("Label17", {4680, 240, 255, 255}).colour(red).centred().transparent().text("a"),
+            panelLabel("Label16", {3480, 5040, 2535, 255}).colour(red).bordered().centred()
                 .text("P = a + a + a + a = a × 4"),
-            lessonLabel("Label15", {2760, 4680, 4575, 255}).colour(red)
+            panelLabel("Label15", {2760, 4680, 4575, 255}).colour(red)
                 .text("2) Le «Périmètre» est égal à la somme des «côtés»."),
-            lessonLabel("Label14", {3720, 4080, 2055, 255}).colour(green).bordered().centred().text("A = a × a = a²"),
-            lessonLabel("Label13", {2760, 3720, 4455, 255}).colour(green)
+            panelLabel("Label14", {3720, 4080, 2055, 255}).colour(green).bordered().centred().text("A = a × a = a²"),
+            panelLabel("Label13", {2760, 3720, 4455, 255}).colour(green)
                 .text("1) L'«Aire» du carré est égale au «carré» d'un côté."),
             // The angle letters and the right-angle marks lie in front of the grey square.
-            lessonLabel("Label12", {5880, 2760, 255, 255}).colour(blue).rightAligned().text("î"),
-            lessonLabel("Label11", {5880, 600, 255, 255}).colour(blue).rightAligned().text("ê"),
-            lessonLabel("Label10", {3720, 600, 255, 255}).colour(blue).text("â"),
-            lessonLabel("Label9", {3720, 2760, 255, 255}).colour(blue).text("ô"),
+            panelLabel("Label12", {5880, 2760, 255, 255}).colour(blue).rightAligned().text("î"),
+            panelLabel("Label11", {5880, 600, 255, 255}).colour(blue).rightAligned().text("ê"),
+            panelLabel("Label10", {3720, 600, 255, 255}).colour(blue).text("â"),
+            panelLabel("Label9", {3720, 2760, 255, 255}).colour(blue).text("ô"),
             shape("Shape5", {6120, 3000, 135, 135}).colour(blue),
             shape("Shape4", {6120, 480, 135, 135}).colour(blue),
             shape("Shape3", {3600, 480, 135, 135}).colour(blue),
             shape("Shape2", {3600, 3000, 135, 135}).colour(blue),
             square().opaque(lightGrey).filled(lightGrey),
-            lessonLabel("Label8", {720, 2400, 1815, 495}).colour(blue).centred()
+            panelLabel("Label8", {720, 2400, 1815, 495}).colour(blue).centred()
                 .text("â = ê = î = ô = 90° ; somme 360°"),
-            lessonLabel("Label7", {6840, 600, 2415, 495}).colour(black).centred()
+            panelLabel("Label7", {6840, 600, 2415, 495}).colour(black).centred()
                 .text("Remarque 1 : les côtés sont «parallèles» deux à deux."),
-            lessonLabel("Label6", {720, 1800, 1935, 255}).colour(cyan).centred().text("AB = BC = CD = DA"),
-            lessonLabel("Label5", {240, 720, 3135, 855}).colour(cyan).bordered().centred()
+            panelLabel("Label6", {720, 1800, 1935, 255}).colour(cyan).centred().text("AB = BC = CD = DA"),
+            panelLabel("Label5", {240, 720, 3135, 855}).colour(cyan).bordered().centred()
                 .text("Définition : Le carré est un «quadrilatère plan» dont les quatre «côtés» sont égaux "
                       "et dont les quatre «angles» sont «droits»."),
             vertexD(),
@@ -69,13 +69,13 @@ public:
 // Centre c at (4920,1800); the bisectors eg (vertical) and hf (horizontal).
 class Carre1 : public LessonScreen {
 public:
-    explicit Carre1(Desktop& d) : LessonScreen(d, "carre1") {
+    Carre1(Desktop& d, std::string name) : LessonScreen(d, std::move(name)) {
         addContent({
-            lessonLabel("Label18", {240, 720, 2895, 735}).colour(blue).centred()
+            panelLabel("Label18", {240, 720, 2895, 735}).colour(blue).centred()
                 .text("Les «segments» de «droites» qui relient les «sommets» opposés sont des «diagonales»."),
-            lessonLabel("Label9", {360, 2400, 2295, 855}).at(1).colour(white).centred()
+            panelLabel("Label9", {360, 2400, 2295, 855}).at(1).colour(white).centred()
                 .text("Les «droites» «perpendiculaires» aux milieux des «côtés» sont des «médiatrices»."),
-            lessonLabel("Label17", {6840, 2280, 2535, 855}).centred()
+            panelLabel("Label17", {6840, 2280, 2535, 855}).centred()
                 .text("Remarque 4 : le «carré» de l'«hypoténuse» est égal à la somme des «carrés» "
                       "des deux autres «côtés»."),
             shape("Shape7", {3600, 480, 255, 255}).colour(blue),
@@ -89,12 +89,12 @@ public:
             line("Line10", {4200, 1680}, {4200, 1920}).colour(white),
             line("Line9", {4800, 960}, {5040, 960}).colour(white),
             shape("Shape3", {840, 3480, 7935, 2295}).kindOf(ShapeKind::RoundedRectangle).colour(magenta).width(2),
-            lessonLabel("Label16", {6600, 360, 2655, 615}).colour(black).centred()
+            panelLabel("Label16", {6600, 360, 2655, 615}).colour(black).centred()
                 .text("Remarque 2 : les «médiatrices» forment 4 carrés égaux."),
-            lessonLabel("Label15", {4800, 1680, 255, 255}).colour(black).transparent().text("c"),
-            lessonLabel("Label14", {6840, 1200, 2535, 855}).centred()
+            panelLabel("Label15", {4800, 1680, 255, 255}).colour(black).transparent().text("c"),
+            panelLabel("Label14", {6840, 1200, 2535, 855}).centred()
                 .text("Remarque 3 : Les «côtés» des «triangles» sont égaux, chaque «angle» de la «base» est de 45°."),
-            lessonLabel("Label13", {240, 1560, 2775, 615}).colour(black).centred()
+            panelLabel("Label13", {240, 1560, 2775, 615}).colour(black).centred()
                 .text("Remarque 1 : les «triangles» ainsi formés sont «rectangles» et égaux."),
             // The square turned by 45° about c: the right angles between the diagonals.
             line("Line8", {4920, 2280}, {5400, 1800}).colour(blue),
@@ -105,17 +105,17 @@ public:
             shape("Shape5", {6120, 1800, 135, 135}).colour(white),
             shape("Shape2", {4680, 1560, 495, 495}).colour(white),
             shape("Shape4", {4800, 3000, 135, 135}).colour(white),
-            lessonLabel("Label12", {4800, 3120, 255, 255}).colour(white).centred().transparent().text("g"),
-            lessonLabel("Label11", {3360, 1440, 135, 255}).colour(white).text("h"),
-            lessonLabel("Label10", {6360, 1680, 135, 255}).colour(white).text("f"),
-            lessonLabel("Label9", {4920, 240, 255, 255}).at(0).colour(white).centred().transparent().text("e"),
+            panelLabel("Label12", {4800, 3120, 255, 255}).colour(white).centred().transparent().text("g"),
+            panelLabel("Label11", {3360, 1440, 135, 255}).colour(white).text("h"),
+            panelLabel("Label10", {6360, 1680, 135, 255}).colour(white).text("f"),
+            panelLabel("Label9", {4920, 240, 255, 255}).at(0).colour(white).centred().transparent().text("e"),
             square(),
-            lessonLabel("Label8", {4320, 5280, 1095, 255}).colour(white).bordered().centred().text("eg = hf"),
-            lessonLabel("Label7", {1320, 4680, 7215, 495}).colour(white).centred()
+            panelLabel("Label8", {4320, 5280, 1095, 255}).colour(white).bordered().centred().text("eg = hf"),
+            panelLabel("Label7", {1320, 4680, 7215, 495}).colour(white).centred()
                 .text("4) Les «médiatices» sont égales et se croisent en leur milieu (c), tout comme les "
                       "«diagonales», ce point est appelé : «centre» de «symétrie»."),
-            lessonLabel("Label6", {4320, 4320, 1215, 255}).colour(blue).bordered().centred().text("AC = BD"),
-            lessonLabel("Label5", {1440, 3720, 6735, 495}).colour(blue).centred()
+            panelLabel("Label6", {4320, 4320, 1215, 255}).colour(blue).bordered().centred().text("AC = BD"),
+            panelLabel("Label5", {1440, 3720, 6735, 495}).colour(blue).centred()
                 .text("3) Les «diagonales» («hypoténuses») sont égales et se croisent en leur milieu (c) "
                       "en formant des «angles droits»."),
             line("Line4", {3240, 1800}, {6240, 1800}).colour(white),  // hf

@@ -2,8 +2,7 @@
 
 #include "ui/desktop.h"
 
-// The lesson screens whose content is written: each topic's file registers its
-// screens, which take the place of their frame-only entries.
+// The lesson screens, one file per topic, each registering its screens.
 namespace ondivar::lessons {
 
 void registerSquareLessons(ui::Registry& registry);

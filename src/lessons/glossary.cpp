@@ -1,5 +1,7 @@
 #include "lessons/glossary.h"
 
+#include <stdexcept>
+
 namespace ondivar::lessons {
 
 namespace {
@@ -140,7 +142,7 @@ std::vector<std::string> glossaryLines(const GlossaryBox& box) {
 
 void showGlossaryBox(ui::Desktop& desktop, std::string_view screen) {
     const GlossaryBox* box = glossaryBoxOf(screen);
-    if (box == nullptr) return;
+    if (box == nullptr) throw std::logic_error(std::string(screen) + " has no glossary box");
     desktop.messageBox(glossaryLines(*box), box->title, box->style);
 }
 

@@ -4,93 +4,107 @@
 #include "lessons/glossary.h"
 #include "shell/topics.h"
 
+#include <stdexcept>
+
 namespace ondivar::lessons {
 
 using namespace ui;
 using enum ButtonRole;
 
-namespace {
-constexpr bool n = true;  // a button in "MS Sans Serif" 8.25, not bold
-}
-
 const std::vector<LessonFrame>& lessonFrames() {
     static const std::vector<LessonFrame> table = {
-        {"carre", Course::First, {1110, 1470, 9600, 6855}, true, "carre", 9615, 6855,
-         {{Glossary, "Command3", "&Dico", 480, 735, false, colours::darkGrey},
-          {Partner, "Command2", "&Cours 2", 5280, 975, n},
-          {Menu, "Command1", "&Menu", 3600, 975, n}}},
-        {"carre1", Course::Second, {1110, 1485, 9570, 6885}, true, "carre", 9555, 6885,
-         {{Glossary, "Command4", "&Dico", 480, 735},
-          {Quiz, "Command3", "&Q.C.M.", 6360, 975},
-          {Partner, "Command2", "&Cours 1", 4320, 975, n},
-          {Menu, "Command1", "&Menu", 2880, 975, n}}},
-        {"rect", Course::First, {1095, 1485, 9780, 6945}, false, "rect", 9885, 7005,
-         {{Glossary, "Command3", "Dico", 480, 615},
-          {Partner, "Command2", "Cours 2", 5280, 975},
-          {Menu, "Command1", "Menu", 3600, 975}}},
-        {"rect1", Course::Second, {1110, 1485, 9705, 6990}, false, "rect", 9765, 7005,
-         {{Glossary, "Command4", "Dico", 480, 615},
-          {Quiz, "Command3", "Q.C.M.", 6720, 975},
-          {Partner, "Command2", "Cours 1", 4680, 975},
-          {Menu, "Command1", "Menu", 3240, 975}},
-         true},
-        {"los", Course::First, {1095, 1485, 9510, 6765}, false, "los", 9495, 6765,
-         {{Glossary, "Command3", "&Dico", 480, 615},
-          {Partner, "Command2", "&Cours 2", 5280, 975, n},
-          {Menu, "Command1", "&Menu", 3360, 975, n}}},
-        {"los1", Course::Second, {1095, 1485, 9540, 6765}, false, "los", 9525, 6765,
-         {{Glossary, "Command4", "&Dico", 480, 615},
-          {Quiz, "Command3", "&Q.C.M.", 7200, 975},
-          {Partner, "Command2", "&Cours 1", 4680, 975, n},
-          {Menu, "Command1", "&Menu", 3360, 975, n}}},
-        {"paral", Course::First, {1095, 1485, 9540, 6765}, false, "paral", 9525, 6765,
-         {{Glossary, "Command3", "&Dico", 480, 735},
-          {Partner, "Command2", "&Cours 2", 5280, 975, n},
-          {Menu, "Command1", "&Menu", 3600, 975, n}}},
-        {"paral1", Course::Second, {1095, 1485, 9510, 6780}, false, "paral", 9525, 6885,
-         {{Glossary, "Command4", "&Dico", 480, 735},
-          {Quiz, "Command3", "&Q.C.M.", 6960, 975},
-          {Partner, "Command2", "&Cours 1", 4800, 975, n},
-          {Menu, "Command1", "&Menu", 3240, 975, n}}},
-        {"trap", Course::First, {1095, 1485, 9675, 6885}, false, "trap", 9765, 6885,
-         {{Glossary, "Command3", "Dico", 480, 615},
-          {Partner, "Command2", "Cours 2", 5280, 975},
-          {Menu, "Command1", "Menu", 3600, 975}}},
-        {"trap1", Course::Second, {1125, 1500, 9615, 6870}, false, "trap", 10005, 7245,
-         {{Glossary, "Command4", "Dico", 480, 615},
-          {Quiz, "Command3", "Q.C.M.", 7080, 855},
-          {Partner, "Command2", "Cours 1", 5040, 975},
-          {Menu, "Command1", "Menu", 3480, 975}}},
-        {"triangl", Course::First, {1095, 1485, 9630, 6900}, false, "triangl", 9645, 7005,
-         {{Glossary, "Command3", "Dico", 480, 615},
-          {Partner, "Command2", "Cours 2", 5280, 975},
-          {Menu, "Command1", "Menu", 3360, 975}}},
-        {"triangl1", Course::Second, {1095, 1485, 9645, 6900}, false, "triangl", 9645, 7005,
-         {{Glossary, "Command4", "Dico", 480, 615},
-          {Quiz, "Command3", "Q.C.M.", 7200, 855},
-          {Partner, "Command2", "Cours 1", 4920, 975},
-          {Menu, "Command1", "Menu", 3480, 975}}},
-        {"tri_rect", Course::Single, {1095, 1485, 9630, 6840}, false, "tri_rect", 9645, 6885,
-         {{Glossary, "Command4", "Dico", 480, 615},
-          {Quiz, "Command3", "Q.C.M.", 5400, 855},
-          {Menu, "Command1", "Menu", 3600, 975}}},
-        {"Tri_iso", Course::Single, {1095, 1485, 9645, 6795}, false, "tri_iso", 9885, 6885,
-         {{Glossary, "Command4", "Dico", 480, 615},
-          {Quiz, "Command3", "Q.C.M.", 5280, 855},
-          {Menu, "Command1", "Menu", 3480, 975}}},
-        {"Tri_equi", Course::Single, {1095, 1485, 9660, 6765}, false, "tri_equi", 9645, 7005,
-         {{Glossary, "Command4", "Dico", 480, 615},
-          {Quiz, "Command3", "Q.C.M.", 5280, 855},
-          {Menu, "Command1", "Menu", 3480, 975}}},
-        {"Cercle", Course::Single, {1110, 1500, 9435, 6855}, false, "cercle", 9435, 6855,
-         {{Glossary, "Command3", "Dico", 480, 615},
-          {Partner, "Command2", "Disque", 5280, 975, n},
-          {Menu, "Command1", "Menu", 3600, 975, n}}},
-        {"Disque", Course::Single, {1125, 1500, 9405, 6885}, true, "disque", 9405, 6885,
-         {{Quiz, "Command4", "Q.C.M.", 7080, 855},
-          {Glossary, "Command3", "Dico", 480, 615},
-          {Partner, "Command2", "Cercle", 5040, 975, n},
-          {Menu, "Command1", "Menu", 3480, 975, n}}},
+        {.screen = "carre", .course = Course::First, .place = {1110, 1470, 9600, 6855}, .dialog = true,
+         .topicIcon = "carre", .panel = {9615, 6855},
+         .buttons = {glossary("Command3", "&Dico", 480, 735).back(colours::darkGrey),
+                     partner("Command2", "&Cours 2", 5280, 975).plain(),
+                     menu("Command1", "&Menu", 3600, 975).plain()}},
+        {.screen = "carre1", .course = Course::Second, .place = {1110, 1485, 9570, 6885}, .dialog = true,
+         .topicIcon = "carre", .panel = {9555, 6885},
+         .buttons = {glossary("Command4", "&Dico", 480, 735),
+                     quiz("Command3", "&Q.C.M.", 6360, 975),
+                     partner("Command2", "&Cours 1", 4320, 975).plain(),
+                     menu("Command1", "&Menu", 2880, 975).plain()}},
+        {.screen = "rect", .course = Course::First, .place = {1095, 1485, 9780, 6945},
+         .topicIcon = "rect", .panel = {9885, 7005},
+         .buttons = {glossary("Command3", "Dico", 480, 615),
+                     partner("Command2", "Cours 2", 5280, 975),
+                     menu("Command1", "Menu", 3600, 975)}},
+        {.screen = "rect1", .course = Course::Second, .place = {1110, 1485, 9705, 6990}, .programIcon = true,
+         .topicIcon = "rect", .panel = {9765, 7005},
+         .buttons = {glossary("Command4", "Dico", 480, 615),
+                     quiz("Command3", "Q.C.M.", 6720, 975),
+                     partner("Command2", "Cours 1", 4680, 975),
+                     menu("Command1", "Menu", 3240, 975)}},
+        {.screen = "los", .course = Course::First, .place = {1095, 1485, 9510, 6765},
+         .topicIcon = "los", .panel = {9495, 6765},
+         .buttons = {glossary("Command3", "&Dico", 480, 615),
+                     partner("Command2", "&Cours 2", 5280, 975).plain(),
+                     menu("Command1", "&Menu", 3360, 975).plain()}},
+        {.screen = "los1", .course = Course::Second, .place = {1095, 1485, 9540, 6765},
+         .topicIcon = "los", .panel = {9525, 6765},
+         .buttons = {glossary("Command4", "&Dico", 480, 615),
+                     quiz("Command3", "&Q.C.M.", 7200, 975),
+                     partner("Command2", "&Cours 1", 4680, 975).plain(),
+                     menu("Command1", "&Menu", 3360, 975).plain()}},
+        {.screen = "paral", .course = Course::First, .place = {1095, 1485, 9540, 6765},
+         .topicIcon = "paral", .panel = {9525, 6765},
+         .buttons = {glossary("Command3", "&Dico", 480, 735),
+                     partner("Command2", "&Cours 2", 5280, 975).plain(),
+                     menu("Command1", "&Menu", 3600, 975).plain()}},
+        {.screen = "paral1", .course = Course::Second, .place = {1095, 1485, 9510, 6780},
+         .topicIcon = "paral", .panel = {9525, 6885},
+         .buttons = {glossary("Command4", "&Dico", 480, 735),
+                     quiz("Command3", "&Q.C.M.", 6960, 975),
+                     partner("Command2", "&Cours 1", 4800, 975).plain(),
+                     menu("Command1", "&Menu", 3240, 975).plain()}},
+        {.screen = "trap", .course = Course::First, .place = {1095, 1485, 9675, 6885},
+         .topicIcon = "trap", .panel = {9765, 6885},
+         .buttons = {glossary("Command3", "Dico", 480, 615),
+                     partner("Command2", "Cours 2", 5280, 975),
+                     menu("Command1", "Menu", 3600, 975)}},
+        {.screen = "trap1", .course = Course::Second, .place = {1125, 1500, 9615, 6870},
+         .topicIcon = "trap", .panel = {10005, 7245},
+         .buttons = {glossary("Command4", "Dico", 480, 615),
+                     quiz("Command3", "Q.C.M.", 7080, 855),
+                     partner("Command2", "Cours 1", 5040, 975),
+                     menu("Command1", "Menu", 3480, 975)}},
+        {.screen = "triangl", .course = Course::First, .place = {1095, 1485, 9630, 6900},
+         .topicIcon = "triangl", .panel = {9645, 7005},
+         .buttons = {glossary("Command3", "Dico", 480, 615),
+                     partner("Command2", "Cours 2", 5280, 975),
+                     menu("Command1", "Menu", 3360, 975)}},
+        {.screen = "triangl1", .course = Course::Second, .place = {1095, 1485, 9645, 6900},
+         .topicIcon = "triangl", .panel = {9645, 7005},
+         .buttons = {glossary("Command4", "Dico", 480, 615),
+                     quiz("Command3", "Q.C.M.", 7200, 855),
+                     partner("Command2", "Cours 1", 4920, 975),
+                     menu("Command1", "Menu", 3480, 975)}},
+        {.screen = "tri_rect", .course = Course::Single, .place = {1095, 1485, 9630, 6840},
+         .topicIcon = "tri_rect", .panel = {9645, 6885},
+         .buttons = {glossary("Command4", "Dico", 480, 615),
+                     quiz("Command3", "Q.C.M.", 5400, 855),
+                     menu("Command1", "Menu", 3600, 975)}},
+        {.screen = "Tri_iso", .course = Course::Single, .place = {1095, 1485, 9645, 6795},
+         .topicIcon = "tri_iso", .panel = {9885, 6885},
+         .buttons = {glossary("Command4", "Dico", 480, 615),
+                     quiz("Command3", "Q.C.M.", 5280, 855),
+                     menu("Command1", "Menu", 3480, 975)}},
+        {.screen = "Tri_equi", .course = Course::Single, .place = {1095, 1485, 9660, 6765},
+         .topicIcon = "tri_equi", .panel = {9645, 7005},
+         .buttons = {glossary("Command4", "Dico", 480, 615),
+                     quiz("Command3", "Q.C.M.", 5280, 855),
+                     menu("Command1", "Menu", 3480, 975)}},
+        {.screen = "Cercle", .course = Course::Single, .place = {1110, 1500, 9435, 6855},
+         .topicIcon = "cercle", .panel = {9435, 6855},
+         .buttons = {glossary("Command3", "Dico", 480, 615),
+                     partner("Command2", "Disque", 5280, 975).plain(),
+                     menu("Command1", "Menu", 3600, 975).plain()}},
+        {.screen = "Disque", .course = Course::Single, .place = {1125, 1500, 9405, 6885}, .dialog = true,
+         .topicIcon = "disque", .panel = {9405, 6885},
+         .buttons = {quiz("Command4", "Q.C.M.", 7080, 855),
+                     glossary("Command3", "Dico", 480, 615),
+                     partner("Command2", "Cercle", 5040, 975).plain(),
+                     menu("Command1", "Menu", 3480, 975).plain()}},
     };
     return table;
 }
@@ -115,16 +129,11 @@ const char* courseText(Course c) {
 
 }  // namespace
 
-Control lessonLabel(std::string name, Rect r) {
-    return label(std::move(name), r).back(colours::lightGrey);
-}
+LessonScreen::LessonScreen(Desktop& desktop, std::string screenName) : Screen(desktop, std::move(screenName)) {
+    const LessonFrame* row = frameOf(name);
+    if (row == nullptr) throw std::logic_error(name + " has no row in the lesson frame table");
 
-LessonScreen::LessonScreen(Desktop& desktop, const std::string& screenName) : Screen(desktop) {
-    const LessonFrame* row = frameOf(screenName);
-    name = screenName;
-    if (row == nullptr) return;
-
-    caption = " " + shell::topicTitle(screenName) + " " + courseText(row->course);
+    caption = std::string(" ").append(shell::topicTitle(name)).append(" ").append(courseText(row->course));
     place = row->place;
     border = row->dialog ? Border::FixedDialog : Border::FixedSingle;
     inTaskbar = !row->dialog;
@@ -137,20 +146,19 @@ LessonScreen::LessonScreen(Desktop& desktop, const std::string& screenName) : Sc
                           .back(colours::windowBackground)
                           .showing(assets::topicIcon(row->topicIcon)));
     for (const RowButton& b : row->buttons) {
-        Control c = button(b.control, b.caption, {b.left, kButtonRowTop, b.width, kButtonHeight}).back(b.back);
+        Control c = button(b.control, b.caption, {b.left, kButtonRowTop, b.width, kButtonHeight}).back(b.backColour);
         if (b.plainFont) c.font(fonts::sans);
         inPanel.push_back(std::move(c));
-        wire(b);
     }
     controls = {
-        pictureBox("Panel3D1", {0, 0, row->panelWidth, row->panelHeight})
+        pictureBox("Panel3D1", {0, 0, row->panel.width, row->panel.height})
             .back(colours::lightGrey)
             .holding(std::move(inPanel)),
     };
+    for (const RowButton& b : row->buttons) wire(b);
 }
 
 void LessonScreen::addContent(std::vector<Control> content) {
-    if (controls.empty()) return;
     auto& inPanel = controls.front().children;
     for (Control& c : content) inPanel.push_back(std::move(c));
 }
@@ -158,7 +166,7 @@ void LessonScreen::addContent(std::vector<Control> content) {
 void LessonScreen::wire(const RowButton& b) {
     const std::string self = name;
     const shell::Topic* topic = shell::topicOf(self);
-    if (topic == nullptr) return;
+    if (topic == nullptr) throw std::logic_error(self + " is a lesson screen of no topic");
     const std::string partner = shell::partnerOf(self);
     switch (b.role) {
     case Glossary:
@@ -180,7 +188,7 @@ void LessonScreen::wire(const RowButton& b) {
         // lesson screens, the first of a pair before the second.
         on(b.control, [this, topic] {
             Desktop& d = desktop();
-            d.open(topic->chain.front().screen);
+            d.open(topic->chain.front());
             d.close(topic->firstLesson);
             if (topic->isPair()) d.close(topic->secondLesson);
         });

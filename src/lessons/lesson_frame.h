@@ -17,26 +17,48 @@ enum class ButtonRole { Glossary, Menu, Partner, Quiz };
 // What the caption adds to the topic title: "(cours 1)", "(cours 2)", "(cours)".
 enum class Course { First, Second, Single };
 
+// A button of the row: its role, control, caption, left edge and width; the
+// bold font of the screen and a white face unless it says otherwise.
 struct RowButton {
     ButtonRole role;
     const char* control;
     const char* caption;
     ui::Twips left;
     ui::Twips width;
-    bool plainFont = false;                      // "MS Sans Serif" 8.25, not bold
-    ui::Colour back = ui::colours::windowBackground;
+    bool plainFont = false;  // "MS Sans Serif" 8.25, not bold
+    ui::Colour backColour = ui::colours::windowBackground;
+
+    RowButton& plain() { plainFont = true; return *this; }
+    RowButton& back(ui::Colour c) { backColour = c; return *this; }
+};
+
+inline RowButton glossary(const char* control, const char* caption, ui::Twips left, ui::Twips width) {
+    return {ButtonRole::Glossary, control, caption, left, width};
+}
+inline RowButton menu(const char* control, const char* caption, ui::Twips left, ui::Twips width) {
+    return {ButtonRole::Menu, control, caption, left, width};
+}
+inline RowButton partner(const char* control, const char* caption, ui::Twips left, ui::Twips width) {
+    return {ButtonRole::Partner, control, caption, left, width};
+}
+inline RowButton quiz(const char* control, const char* caption, ui::Twips left, ui::Twips width) {
+    return {ButtonRole::Quiz, control, caption, left, width};
+}
+
+struct PanelSize {
+    ui::Twips width;
+    ui::Twips height;
 };
 
 struct LessonFrame {
     const char* screen;
     Course course;
     ui::Rect place;
-    bool dialog;       // fixed dialog border, not shown in the taskbar
+    bool dialog = false;       // fixed dialog border, not shown in the taskbar
+    bool programIcon = false;  // the program icon in place of the lesson icon
     const char* topicIcon;
-    ui::Twips panelWidth;
-    ui::Twips panelHeight;
+    PanelSize panel;
     std::vector<RowButton> buttons;  // in layout order
-    bool programIcon = false;        // the program icon in place of the lesson icon
 };
 
 // The seventeen lesson screens, in the order of the topic menu.
@@ -50,9 +72,10 @@ inline constexpr ui::Twips kButtonHeight = 375;
 
 // A lesson screen: its frame built from its row and its four kinds of buttons
 // wired. Content files derive from it and add their controls with addContent.
+// A name without a row in the frame table throws std::logic_error.
 class LessonScreen : public ui::Screen {
 public:
-    LessonScreen(ui::Desktop& desktop, const std::string& screenName);
+    LessonScreen(ui::Desktop& desktop, std::string screenName);
 
 protected:
     // Appends controls to the panel, after the topic icon and the button row,
@@ -62,8 +85,5 @@ protected:
 private:
     void wire(const RowButton& button);
 };
-
-// A label of the lesson texts: opaque, on the panel's grey.
-ui::Control lessonLabel(std::string name, ui::Rect r);
 
 }  // namespace ondivar::lessons

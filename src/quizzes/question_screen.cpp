@@ -1,6 +1,5 @@
 #include "quizzes/question_screen.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "assets/pictures.h"
@@ -33,6 +32,9 @@ std::vector<std::string> rightAnswerLines(const std::string& praise, int i, cons
 }
 
 void applyQuizRules(ui::Screen& screen, QuizRules rules) {
+    if (rules.answerKey < 1 || rules.answerKey > 4) {
+        throw std::logic_error(screen.name + ": the answer key must be a button from 1 to 4");
+    }
     const ButtonRoles roles = rolesOf(rules.layout);
     ui::Screen* s = &screen;
     for (int i = 1; i <= 4; ++i) {
@@ -73,7 +75,7 @@ std::string feedbackTitle(const std::string& topicTitle, int k, int n, int answe
 }
 
 std::string hintTitle(const std::string& topicTitle, int k, int n) {
-    return "Aide QCM. " + topicTitle + " - question" + (n == 1 ? std::string() : " " + std::to_string(k)) + ".";
+    return "Aide QCM. " + topicTitle + " - question" + (n == 1 ? std::string() : std::string(" ").append(std::to_string(k))) + ".";
 }
 
 std::string closingLine(int k, int n) {
@@ -84,14 +86,6 @@ std::string forwardCaption(int k, int n) { return k < n ? "Question " + std::to_
 
 namespace {
 
-// The question screens whose caption carries no number: the chains of one, and
-// the circle and disc pair, which carry "Le cercle" and "Le disque" instead.
-bool captionIsNumbered(const std::string& screen) {
-    static const char* const unnumbered[] = {"Qtr_rct", "Qtri_iso", "Qtri_equ", "Qcercle", "Qdisque"};
-    return std::none_of(std::begin(unnumbered), std::end(unnumbered),
-                        [&](const char* name) { return screen == name; });
-}
-
 shell::ChainPosition requirePosition(const std::string& screen) {
     auto position = shell::chainPosition(screen);
     if (!position) throw std::logic_error(screen + " is in no question chain");
@@ -100,10 +94,10 @@ shell::ChainPosition requirePosition(const std::string& screen) {
 
 }  // namespace
 
-std::string questionCaption(const std::string& questionScreen) {
+std::string questionCaption(const std::string& questionScreen, Caption caption) {
     const shell::ChainPosition position = requirePosition(questionScreen);
-    const std::string number = captionIsNumbered(questionScreen) ? " " + std::to_string(position.k) : "";
-    return " " + shell::topicTitle(questionScreen) + " (question" + number + ")";
+    const std::string number = caption == Caption::Numbered ? std::string(" ").append(std::to_string(position.k)) : "";
+    return std::string(" ").append(shell::topicTitle(questionScreen)).append(" (question").append(number).append(")");
 }
 
 Control withAccessKey(Control button) {
@@ -111,61 +105,69 @@ Control withAccessKey(Control button) {
     return button;
 }
 
-QuestionScreen::QuestionScreen(ui::Desktop& desktop, const std::string& screenName, RowLayout layout)
-    : ui::Screen(desktop), layout_(layout), position_(requirePosition(screenName)) {
-    name = screenName;
-    caption = questionCaption(screenName);
+QuestionScreen::QuestionScreen(ui::Desktop& desktop, std::string screenName, RowLayout layout, Caption numbering)
+    : ui::Screen(desktop, std::move(screenName)), layout_(layout), position_(requirePosition(name)) {
+    caption = questionCaption(name, numbering);
     border = ui::Border::FixedSingle;
     minButton = false;
     maxButton = false;
-    inTaskbar = true;
     font = ui::fonts::sansBold;
     icon = assets::quizIcon();
 }
 
 Control QuestionScreen::panel(ui::Twips width, ui::Twips height, std::vector<Control> buttons,
-                              std::vector<Control> content) {
-    buttons.insert(buttons.end(), std::make_move_iterator(content.begin()), std::make_move_iterator(content.end()));
+                              std::vector<Control> answers, std::vector<Control> content) {
+    for (auto* part : {&answers, &content}) {
+        buttons.insert(buttons.end(), std::make_move_iterator(part->begin()), std::make_move_iterator(part->end()));
+    }
     return ui::pictureBox("Panel3D1", {0, 0, width, height}).back(ui::colours::lightGrey).holding(std::move(buttons));
 }
 
-namespace {
-
-Control rowButton(const std::string& name, std::string caption, Rect r) {
-    return ui::button(name, std::move(caption), r).back(ui::colours::windowBackground);
+Control QuestionScreen::rowButton(const std::string& role, const char* control, std::string caption, ui::Twips left,
+                                  ui::Twips width) const {
+    if (role != control) {
+        throw std::logic_error(name + ": " + control + " is not the button that its row layout gives " + caption);
+    }
+    return ui::button(control, std::move(caption), {left, kButtonRowTop, width, kButtonHeight})
+        .back(ui::colours::windowBackground);
 }
 
-}  // namespace
-
-Control QuestionScreen::helpButton(Rect r) const {
-    return rowButton(rolesOf(layout_).help, "Au secours !", r).disabled();
+Control QuestionScreen::helpButton(const char* control, ui::Twips left) const {
+    return rowButton(rolesOf(layout_).help, control, "Au secours !", left, kHelpButtonWidth).disabled();
 }
 
-// The units and calculator buttons drop the bold of the screen's font on the
-// calculator-first and units-first layouts, and on the circle and disc
-// questions; the other help-first screens keep it.
-bool QuestionScreen::plainRowFont() const {
-    return layout_ != RowLayout::HelpFirst || name == "Qcercle" || name == "Qdisque";
-}
-
-Control QuestionScreen::unitsButton(Rect r) const {
-    Control c = rowButton(rolesOf(layout_).units, "Unités", r);
-    if (plainRowFont()) c.font(ui::fonts::sans);
+Control QuestionScreen::unitsButton(const char* control, ui::Twips left, ui::Twips width) const {
+    Control c = rowButton(rolesOf(layout_).units, control, "Unités", left, width);
+    if (layout_ != RowLayout::HelpFirst) c.font(ui::fonts::sans);
     return c;
 }
 
-Control QuestionScreen::calculatorButton(Rect r) const {
-    Control c = rowButton(rolesOf(layout_).calculator, "Calcul", r);
-    if (plainRowFont()) c.font(ui::fonts::sans);
+Control QuestionScreen::calculatorButton(const char* control, ui::Twips left, ui::Twips width) const {
+    Control c = rowButton(rolesOf(layout_).calculator, control, "Calcul", left, width);
+    if (layout_ != RowLayout::HelpFirst) c.font(ui::fonts::sans);
     return c;
 }
 
-Control QuestionScreen::forwardButton(Rect r) const {
-    return rowButton(rolesOf(layout_).forward, forwardCaption(position_.k, position_.n), r).disabled();
+Control QuestionScreen::forwardButton(const char* control, ui::Twips left, ui::Twips width) const {
+    return rowButton(rolesOf(layout_).forward, control, forwardCaption(position_.k, position_.n), left, width)
+        .disabled();
 }
 
-Control QuestionScreen::answerButton(int i, std::string caption, Rect r) {
-    return rowButton(answerButtonName(i), std::move(caption), r);
+std::vector<Control> QuestionScreen::answerRow(ui::Twips top, std::vector<Answer> answers) {
+    std::vector<Control> row;
+    for (Answer& a : answers) {
+        row.push_back(ui::button(a.control, std::move(a.caption), {a.left, top, a.width, kButtonHeight})
+                          .back(ui::colours::windowBackground));
+    }
+    return row;
+}
+
+Control QuestionScreen::questionFrame(std::string name, Rect r) {
+    return ui::shape(std::move(name), r).kindOf(ui::ShapeKind::RoundedRectangle);
+}
+
+Control QuestionScreen::unitLabel(std::string name, Rect r) {
+    return ui::panelLabel(std::move(name), r).centred();
 }
 
 void QuestionScreen::ask(int answerKey, std::string reproach, std::string praise, std::vector<std::string> hints) {

@@ -58,33 +58,64 @@ void applyQuizRules(ui::Screen& screen, QuizRules rules);
 std::vector<std::string> wrongAnswerLines(const std::string& reproach, int i);
 std::vector<std::string> rightAnswerLines(const std::string& praise, int i, const std::string& closing);
 
+// Whether the caption carries the screen's place in its chain: " Le carré
+// (question 1)", or " Le cercle (question)".
+enum class Caption { Numbered, Unnumbered };
+
 // Texts built from a screen's place k in its chain of n and its topic title.
 std::string feedbackTitle(const std::string& topicTitle, int k, int n, int answer);
 std::string hintTitle(const std::string& topicTitle, int k, int n);
 std::string closingLine(int k, int n);
 std::string forwardCaption(int k, int n);
-std::string questionCaption(const std::string& questionScreen);
+std::string questionCaption(const std::string& questionScreen, Caption caption = Caption::Numbered);
 
 // The caption with an access key on its first letter: "Calcul" -> "&Calcul".
 ui::Control withAccessKey(ui::Control button);
 
+// The button row's top and the height of every button of a question screen.
+inline constexpr ui::Twips kButtonRowTop = 6120;
+inline constexpr ui::Twips kButtonHeight = 375;
+// The width of every help button.
+inline constexpr ui::Twips kHelpButtonWidth = 1335;
+
+// An answer button of the answer row: its control (Command1 to Command4), its
+// caption, its left edge and width.
+struct Answer {
+    const char* control;
+    std::string caption;
+    ui::Twips left;
+    ui::Twips width;
+};
+
 // A screen of a question chain: its caption, border, icon and font follow from
-// its place in the topic table; the button builders name each role after the
-// screen's layout assignment and put it in the design state.
+// its place in the topic table; it declares its own place, panel, buttons,
+// figure and texts. The button builders check that each name is the one the
+// screen's layout assignment gives the role, and put the button in the design
+// state.
 class QuestionScreen : public ui::Screen {
 protected:
-    QuestionScreen(ui::Desktop& desktop, const std::string& screenName, RowLayout layout);
+    QuestionScreen(ui::Desktop& desktop, std::string screenName, RowLayout layout,
+                   Caption caption = Caption::Numbered);
 
-    // The grey panel that covers the inside and holds every control: the
-    // button row first, then the rest in layout order.
+    // The grey panel that covers the inside and holds every other control, in
+    // layout order: the button row, the answer row, then the figure and texts.
     static ui::Control panel(ui::Twips width, ui::Twips height, std::vector<ui::Control> buttons,
-                             std::vector<ui::Control> content);
+                             std::vector<ui::Control> answers, std::vector<ui::Control> content);
 
-    ui::Control helpButton(ui::Rect r) const;        // "Au secours !", disabled
-    ui::Control unitsButton(ui::Rect r) const;       // "Unités"
-    ui::Control calculatorButton(ui::Rect r) const;  // "Calcul"
-    ui::Control forwardButton(ui::Rect r) const;     // "Question k+1" or "Menu", disabled
-    static ui::Control answerButton(int i, std::string caption, ui::Rect r);
+    // The button row, at its top and height. The units and calculator buttons
+    // drop the bold of the screen's font on the calculator-first and
+    // units-first layouts.
+    ui::Control helpButton(const char* control, ui::Twips left) const;  // "Au secours !", disabled
+    ui::Control unitsButton(const char* control, ui::Twips left, ui::Twips width) const;       // "Unités"
+    ui::Control calculatorButton(const char* control, ui::Twips left, ui::Twips width) const;  // "Calcul"
+    ui::Control forwardButton(const char* control, ui::Twips left, ui::Twips width) const;     // "Question k+1" or "Menu", disabled
+    // The four answer buttons at the row's top, in layout order.
+    static std::vector<ui::Control> answerRow(ui::Twips top, std::vector<Answer> answers);
+
+    // The question frame: a rounded rectangle around the question.
+    static ui::Control questionFrame(std::string name, ui::Rect r);
+    // The unit label under the question: on the panel's grey, centred.
+    static ui::Control unitLabel(std::string name, ui::Rect r);
 
     // The answer key and the screen's own lines; wires the eight buttons.
     void ask(int answerKey, std::string reproach, std::string praise, std::vector<std::string> hints);
@@ -92,7 +123,8 @@ protected:
     const shell::ChainPosition& position() const { return position_; }
 
 private:
-    bool plainRowFont() const;
+    ui::Control rowButton(const std::string& role, const char* control, std::string caption, ui::Twips left,
+                          ui::Twips width) const;
 
     RowLayout layout_;
     shell::ChainPosition position_;

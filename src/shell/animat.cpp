@@ -12,8 +12,7 @@ constexpr int kLastCell = 23;  // 3 rows of 8 cells
 constexpr int kStep = 100;     // twips: about 7 pixels a tick
 }  // namespace
 
-Animat::Animat(Desktop& desktop) : Screen(desktop) {
-    name = "Animat";
+Animat::Animat(Desktop& desktop, std::string screenName) : Screen(desktop, std::move(screenName)) {
     place = {2145, 1620, 7020, 4905};
     border = Border::FixedDialog;
     controlBox = false;

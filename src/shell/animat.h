@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ui/screen.h"
 
 namespace ondivar::shell {
@@ -10,7 +12,7 @@ namespace ondivar::shell {
 // when it closes.
 class Animat : public ui::Screen {
 public:
-    explicit Animat(ui::Desktop& desktop);
+    Animat(ui::Desktop& desktop, std::string screenName);
 
     void load() override;
 

@@ -35,8 +35,7 @@ const std::pair<const char*, const char*> kPageEntries[] = {
 
 }  // namespace
 
-Ondivar::Ondivar(Desktop& desktop) : Screen(desktop) {
-    name = "Ondivar";
+Ondivar::Ondivar(Desktop& desktop, std::string screenName) : Screen(desktop, std::move(screenName)) {
     caption = " Ondivar 96";
     place = {1095, 1770, 7365, 4020};  // when restored
     maximised = true;

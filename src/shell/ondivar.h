@@ -10,7 +10,7 @@ namespace ondivar::shell {
 // topic entries keep a visited mark for as long as the window is open.
 class Ondivar : public ui::Screen {
 public:
-    explicit Ondivar(ui::Desktop& desktop);
+    Ondivar(ui::Desktop& desktop, std::string screenName);
 
     void load() override;
     void queryUnload() override;

@@ -4,26 +4,26 @@ namespace ondivar::shell {
 
 const std::vector<Topic>& topics() {
     static const std::vector<Topic> table = {
-        {"MnuCarré", "Le carré", "Le carré", "carre", "carre1", "Command3",
-         {{"qcarre", "Command6"}, {"qcarre1", "Command6"}, {"qcarre2", "Command7"}, {"qcarre3", "Command7"}}, {}},
-        {"MnuRect", "Le rectangle", "Le rectangle", "rect", "rect1", "Command3",
-         {{"qrect", "Command6"}, {"qrect1", "Command6"}, {"qrect2", "Command7"}, {"qrect3", "Command7"}}, {}},
-        {"MnuLosan", "Le losange", "Le losange", "los", "los1", "Command3",
-         {{"qlos", "Command6"}, {"qlos1", "Command6"}, {"qlos2", "Command6"}, {"qlos3", "Command6"}}, {}},
-        {"MnuParallélo", "Le parallélogramme", "Le parallélogramme", "paral", "paral1", "Command3",
-         {{"qparal", "Command6"}, {"qparal1", "Command6"}}, {}},
-        {"MnuTrapèz", "Le trapèze", "Le trapèze", "trap", "trap1", "Command3",
-         {{"qtrap", "Command8"}, {"qtrap1", "Command8"}}, {}},
-        {"MnuTriangl", "Les triangles", "Les triangles", "triangl", "triangl1", "Command3",
-         {{"Qtriangl", "Command8"}, {"Qtriang1", "Command8"}}, {}},
-        {"MnuTriangl_Rect", "Le triangle rectangle", "Le triangle rectangle", "tri_rect", "", "Command3",
-         {{"Qtr_rct", "Command8"}}, {}},
-        {"MnuTriangl_Isocel", "Le triangle isocèle", "Le triangle isocèle", "Tri_iso", "", "Command3",
-         {{"Qtri_iso", "Command8"}}, {}},
-        {"MnuTriangl_equilat", "Le triangle équilatéral", "Le triangle équilatéral", "Tri_equi", "", "Command3",
-         {{"Qtri_equ", "Command8"}}, {}},
-        {"MnuCercle", "Le cercle, le disque", "Le cercle", "Cercle", "Disque", "Command4",
-         {{"Qcercle", "Command8"}, {"Qdisque", "Command8"}},
+        {"MnuCarré", "Le carré", "Le carré", "carre", "carre1",
+         {"qcarre", "qcarre1", "qcarre2", "qcarre3"}, {}},
+        {"MnuRect", "Le rectangle", "Le rectangle", "rect", "rect1",
+         {"qrect", "qrect1", "qrect2", "qrect3"}, {}},
+        {"MnuLosan", "Le losange", "Le losange", "los", "los1",
+         {"qlos", "qlos1", "qlos2", "qlos3"}, {}},
+        {"MnuParallélo", "Le parallélogramme", "Le parallélogramme", "paral", "paral1",
+         {"qparal", "qparal1"}, {}},
+        {"MnuTrapèz", "Le trapèze", "Le trapèze", "trap", "trap1",
+         {"qtrap", "qtrap1"}, {}},
+        {"MnuTriangl", "Les triangles", "Les triangles", "triangl", "triangl1",
+         {"Qtriangl", "Qtriang1"}, {}},
+        {"MnuTriangl_Rect", "Le triangle rectangle", "Le triangle rectangle", "tri_rect", "",
+         {"Qtr_rct"}, {}},
+        {"MnuTriangl_Isocel", "Le triangle isocèle", "Le triangle isocèle", "Tri_iso", "",
+         {"Qtri_iso"}, {}},
+        {"MnuTriangl_equilat", "Le triangle équilatéral", "Le triangle équilatéral", "Tri_equi", "",
+         {"Qtri_equ"}, {}},
+        {"MnuCercle", "Le cercle, le disque", "Le cercle", "Cercle", "Disque",
+         {"Qcercle", "Qdisque"},
          {{"Disque", "Le disque"}, {"Qdisque", "Le disque"}}},
     };
     return table;
@@ -32,8 +32,8 @@ const std::vector<Topic>& topics() {
 const Topic* topicOf(const std::string& screen) {
     for (const Topic& t : topics()) {
         if (t.firstLesson == screen || t.secondLesson == screen) return &t;
-        for (const ChainLink& link : t.chain) {
-            if (link.screen == screen) return &t;
+        for (const std::string& link : t.chain) {
+            if (link == screen) return &t;
         }
     }
     return nullptr;
@@ -49,7 +49,7 @@ std::string topicTitle(const std::string& screen) {
 std::optional<ChainPosition> chainPosition(const std::string& questionScreen) {
     for (const Topic& t : topics()) {
         for (std::size_t i = 0; i < t.chain.size(); ++i) {
-            if (t.chain[i].screen == questionScreen) {
+            if (t.chain[i] == questionScreen) {
                 return ChainPosition{&t, static_cast<int>(i) + 1, static_cast<int>(t.chain.size())};
             }
         }
@@ -58,7 +58,7 @@ std::optional<ChainPosition> chainPosition(const std::string& questionScreen) {
 }
 
 std::string ChainPosition::next() const {
-    return isLast() ? std::string() : topic->chain[static_cast<std::size_t>(k)].screen;
+    return isLast() ? std::string() : topic->chain[static_cast<std::size_t>(k)];
 }
 
 std::string partnerOf(const std::string& lessonScreen) {

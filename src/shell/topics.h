@@ -10,24 +10,17 @@
 // the lesson screens and the question screens all read this one table.
 namespace ondivar::shell {
 
-struct ChainLink {
-    std::string screen;
-    std::string forwardButton;  // the control that leads on ("Menu" on the last)
-};
-
 struct Topic {
     std::string entry;         // menu entry of "Sujets"
     std::string entryCaption;  // its caption
     std::string title;         // the topic title the screens carry
     std::string firstLesson;
     std::string secondLesson;  // empty for a topic taught on one screen
-    std::string quizButton;    // on the second lesson screen, or on the single one
-    std::vector<ChainLink> chain;
+    std::vector<std::string> chain;  // the question screens, in order
     // Screens that carry a title of their own (the disc's, in the circle topic).
     std::map<std::string, std::string> ownTitles;
 
     bool isPair() const { return !secondLesson.empty(); }
-    const std::string& quizLesson() const { return isPair() ? secondLesson : firstLesson; }
 };
 
 const std::vector<Topic>& topics();

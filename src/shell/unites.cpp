@@ -79,8 +79,7 @@ std::vector<Control> table(int i) {
 
 }  // namespace
 
-Unites::Unites(Desktop& desktop) : Screen(desktop) {
-    name = "Unites";
+Unites::Unites(Desktop& desktop, std::string screenName) : Screen(desktop, std::move(screenName)) {
     caption = " Ondivar 96 - Unités.";
     place = {2040, 1020, 7365, 5055};
     border = Border::FixedSingle;
@@ -96,7 +95,7 @@ Unites::Unites(Desktop& desktop) : Screen(desktop) {
         controls.insert(controls.end(), t.begin(), t.end());
     }
 
-    on("Command1", [this] { this->desktop().close("Unites"); });
+    on("Command1", [this] { this->desktop().close(name); });
 }
 
 }  // namespace ondivar::shell

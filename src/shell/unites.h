@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ui/screen.h"
 
 namespace ondivar::shell {
@@ -9,7 +11,7 @@ namespace ondivar::shell {
 // each step to the right of the metre adds. One page, however often it is asked for.
 class Unites : public ui::Screen {
 public:
-    explicit Unites(ui::Desktop& desktop);
+    Unites(ui::Desktop& desktop, std::string screenName);
 };
 
 }  // namespace ondivar::shell

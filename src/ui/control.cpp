@@ -89,6 +89,10 @@ Control pictureClip(std::string name, int rows, int columns, Picture strip) {
     return c;
 }
 
+Control panelLabel(std::string name, Rect r) {
+    return label(std::move(name), r).opaque(colours::lightGrey);
+}
+
 Picture clipCell(const Control& clip, int n) {
     Picture cell = clip.picture.value_or(Picture{});
     if (clip.rows <= 0 || clip.columns <= 0) return cell;

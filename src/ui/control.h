@@ -106,6 +106,10 @@ Control timer(std::string name, int interval);
 Control menuEntry(std::string name, std::string caption, std::vector<Control> items = {});
 Control pictureClip(std::string name, int rows, int columns, Picture strip);
 
+// A label on the grey panel that covers the lesson, question and page screens:
+// opaque, its back colour the panel's light grey.
+Control panelLabel(std::string name, Rect r);
+
 // The cell n of a picture-clip control, numbered row by row from the top left.
 Picture clipCell(const Control& clip, int n);
 

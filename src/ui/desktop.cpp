@@ -2,18 +2,28 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 namespace ondivar::ui {
 
 void Registry::add(const std::string& name, ScreenFactory factory) {
-    if (factories_.count(name) == 0) order_.push_back(name);
-    factories_[name] = std::move(factory);
+    if (has(name)) throw std::logic_error("the screen " + name + " is registered twice");
+    factories_.emplace(name, std::move(factory));
+    order_.push_back(name);
+}
+
+void Registry::markUnfinished(const std::string& name) {
+    if (!unfinished_.insert(name).second) throw std::logic_error("the screen " + name + " is marked unfinished twice");
 }
 
 std::unique_ptr<Screen> Registry::build(const std::string& name, Desktop& desktop) const {
     auto it = factories_.find(name);
-    if (it == factories_.end()) return nullptr;
-    return it->second(desktop);
+    if (it == factories_.end()) throw std::logic_error("no screen is registered as " + name);
+    std::unique_ptr<Screen> built = it->second(desktop, name);
+    if (built->name != name) throw std::logic_error("the screen registered as " + name + " calls itself " + built->name);
+    built->checkLayout();
+    if (check_) check_(*built);
+    return built;
 }
 
 Desktop::~Desktop() = default;
@@ -48,11 +58,13 @@ void Desktop::open(const std::string& name) {
         host_.raise(*s);
         return;
     }
-    if (!registry_.has(name)) return;
+    if (!registry_.has(name)) {
+        if (registry_.isUnfinished(name)) return;
+        throw std::logic_error("no screen is registered as " + name);
+    }
     dispatch([&] {
         open_.push_back(registry_.build(name, *this));
         Screen& built = *open_.back();
-        built.name = name;
         built.load();
         // The load may have ended the program or closed the screen again.
         if (ended_ || screen(name) != &built) return;
@@ -100,6 +112,14 @@ void Desktop::launchCalculator() {
     }
 }
 
+template <class F>
+bool Desktop::event(F&& work) {
+    bool handled = false;
+    dispatch([&] { handled = work(); });
+    if (depth_ == 0 && !ended_ && open_.empty()) endProgram();
+    return handled;
+}
+
 bool Desktop::click(const std::string& screenName, const std::string& control, int index) {
     Screen* s = screen(screenName);
     if (s == nullptr || ended_) return false;
@@ -109,8 +129,10 @@ bool Desktop::click(const std::string& screenName, const std::string& control, i
     if (!c->isEnabled || !s->isShown(*c)) return false;
     const auto* handler = s->handlerFor(control, index);
     if (handler == nullptr) return false;
-    dispatch([&] { (*handler)(); });
-    return true;
+    return event([&] {
+        (*handler)();
+        return true;
+    });
 }
 
 bool Desktop::pressAccessKey(const std::string& screenName, char letter) {
@@ -137,15 +159,19 @@ bool Desktop::tick(const std::string& screenName, const std::string& timerName) 
     if (t == nullptr || t->kind != Kind::Timer || t->interval <= 0) return false;
     const auto* handler = s->handlerFor(timerName);
     if (handler == nullptr) return false;
-    dispatch([&] { (*handler)(); });
-    return true;
+    return event([&] {
+        (*handler)();
+        return true;
+    });
 }
 
 bool Desktop::requestClose(const std::string& screenName) {
     const Screen* s = screen(screenName);
     if (s == nullptr || ended_ || !s->controlBox) return false;
-    close(screenName);
-    return true;
+    return event([&] {
+        close(screenName);
+        return true;
+    });
 }
 
 void Desktop::controlChanged(Screen& s, const Control& control) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,24 +12,40 @@
 
 namespace ondivar::ui {
 
-using ScreenFactory = std::function<std::unique_ptr<Screen>(Desktop&)>;
+using ScreenFactory = std::function<std::unique_ptr<Screen>(Desktop&, const std::string& name)>;
 
-// Screen name to the function that builds the screen from its layout.
+// Screen name to the function that builds the screen from its layout, and the
+// names of the screens still to be built. Every mistake in it is loud: a name
+// added twice, or added while it is still listed as to be built, throws
+// std::logic_error; so does building a name it does not hold.
 class Registry {
 public:
     template <class S>
     void add(const std::string& name) {
-        add(name, [](Desktop& d) { return std::make_unique<S>(d); });
+        add(name, [](Desktop& d, const std::string& n) { return std::make_unique<S>(d, n); });
     }
     void add(const std::string& name, ScreenFactory factory);
     bool has(const std::string& name) const { return factories_.count(name) != 0; }
+    // Builds the screen and checks its layout (Screen::checkLayout, then the
+    // check given to checkEveryScreenWith).
     std::unique_ptr<Screen> build(const std::string& name, Desktop& desktop) const;
     // In the order they were added.
     const std::vector<std::string>& names() const { return order_; }
 
+    // A screen that is not built yet: opening it does nothing. A registered
+    // screen may also be marked so (a lesson screen with its frame only).
+    void markUnfinished(const std::string& name);
+    bool isUnfinished(const std::string& name) const { return unfinished_.count(name) != 0; }
+    const std::set<std::string>& unfinished() const { return unfinished_; }
+
+    // A check run on every screen this registry builds; it throws to refuse it.
+    void checkEveryScreenWith(std::function<void(const Screen&)> check) { check_ = std::move(check); }
+
 private:
     std::map<std::string, ScreenFactory> factories_;
     std::vector<std::string> order_;
+    std::set<std::string> unfinished_;
+    std::function<void(const Screen&)> check_;
 };
 
 // The set of open screens, and the operations every handler acts through.
@@ -42,7 +59,8 @@ public:
     Desktop& operator=(const Desktop&) = delete;
 
     // Builds, loads and shows the screen; only raises it when it is open already.
-    // A name without a layout does nothing.
+    // A screen not built yet does nothing; a name the registry does not know
+    // throws std::logic_error.
     void open(const std::string& name);
     // Query-unload, hide and discard; nothing when the screen is not open.
     void close(const std::string& name);
@@ -59,7 +77,8 @@ public:
     void messageBox(const std::vector<std::string>& lines, const std::string& title, int style);
     void launchCalculator();
 
-    // Events. Each returns whether a handler ran.
+    // Events. Each returns whether a handler ran. An event after which no
+    // screen is open ends the program, as closing the last window does.
     bool click(const std::string& screen, const std::string& control, int index = -1);
     bool pressAccessKey(const std::string& screen, char letter);
     bool tick(const std::string& screen, const std::string& timer);
@@ -74,6 +93,8 @@ public:
 private:
     template <class F>
     void dispatch(F&& work);
+    template <class F>
+    bool event(F&& work);
 
     const Registry& registry_;
     Host& host_;

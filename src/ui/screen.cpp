@@ -1,5 +1,6 @@
 #include "ui/screen.h"
 
+#include <set>
 #include <stdexcept>
 
 #include "ui/desktop.h"
@@ -36,7 +37,27 @@ const Control* containerIn(const std::vector<Control>& list, const Control& targ
 }  // namespace
 
 void Screen::on(const std::string& control, std::function<void()> handler, int index) {
-    handlers_[{control, index}] = std::move(handler);
+    const Control* c = find(control, index);
+    const std::string full = index >= 0 ? control + "(" + std::to_string(index) + ")" : control;
+    if (c == nullptr) throw std::logic_error(name + ": a handler for " + full + ", which the layout does not have");
+    if (c->kind != Kind::Button && c->kind != Kind::MenuEntry && c->kind != Kind::Timer) {
+        throw std::logic_error(name + ": a handler for " + full + ", which is neither a button, a menu entry nor a timer");
+    }
+    if (!handlers_.emplace(std::pair{control, index}, std::move(handler)).second) {
+        throw std::logic_error(name + ": two handlers for " + full);
+    }
+}
+
+void Screen::checkLayout() const {
+    std::set<std::string> seen;
+    forEachControl([&](const Control& c) {
+        if (!seen.insert(c.fullName()).second) throw std::logic_error(name + ": two controls named " + c.fullName());
+    });
+    for (const auto& [key, handler] : handlers_) {
+        if (find(key.first, key.second) == nullptr) {
+            throw std::logic_error(name + ": a handler for " + key.first + ", which the layout does not have");
+        }
+    }
 }
 
 const std::function<void()>* Screen::handlerFor(const std::string& control, int index) const {

@@ -32,13 +32,15 @@ struct Scale {
 // open; every opening builds it afresh from its layout.
 class Screen {
 public:
-    explicit Screen(Desktop& desktop) : desktop_(desktop) {}
+    // The name is the one the screen is registered under; the registry gives it.
+    Screen(Desktop& desktop, std::string screenName) : name(std::move(screenName)), desktop_(desktop) {}
     virtual ~Screen() = default;
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
 
+    const std::string name;
+
     // The layout. Defaults are those of a plain window; a screen sets what differs.
-    std::string name;
     std::string caption;
     Rect place;  // the inside, on the display
     Border border = Border::Sizable;
@@ -58,8 +60,13 @@ public:
     virtual void load() {}
     virtual void queryUnload() {}
 
-    // Wires the click of a button or menu entry, or the tick of a timer.
+    // Wires the click of a button or menu entry, or the tick of a timer. The
+    // control must be in the layout already: a name that matches no button,
+    // menu entry or timer throws std::logic_error.
     void on(const std::string& control, std::function<void()> handler, int index = -1);
+    // Throws std::logic_error when two controls share a full name, or a
+    // handler names a control that the layout no longer has.
+    void checkLayout() const;
     const std::function<void()>* handlerFor(const std::string& control, int index = -1) const;
 
     Control* find(const std::string& control, int index = -1);

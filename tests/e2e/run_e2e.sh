@@ -11,8 +11,12 @@
 # answer and its box, the hint, the right answer, then every question of the
 # square to "Menu", which leaves the main window alone.
 #
-# Needs Xvfb, xdotool, xwininfo (x11-utils) and import (imagemagick); exits
-# with 77 (skipped) when one of them is missing. No window manager is needed:
+# The tutor runs in a D-Bus session of its own (dbus-run-session), so that no
+# bus daemon outlives it; the run ends with "Quitter", and fails if any process
+# it started is still there after it.
+#
+# Needs Xvfb, xdotool, xwininfo (x11-utils), import (imagemagick) and
+# dbus-run-session; exits with 77 (skipped) when one of them is missing. No window manager is needed:
 # windows get the keyboard by xdotool windowfocus, and clicks go to places
 # relative to a window's inside.
 
@@ -22,9 +26,9 @@ BIN=${1:?usage: run_e2e.sh path/to/ondivar96}
 ARTIFACT_DIR=${ARTIFACT_DIR:-build/e2e-artifacts}
 TIMEOUT=${E2E_TIMEOUT:-10}  # seconds to wait for the windows of a step
 
-for tool in Xvfb xdotool xwininfo import; do
+for tool in Xvfb xdotool xwininfo import dbus-run-session; do
     if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed (apt-get install xvfb xdotool x11-utils imagemagick)" >&2
+        echo "SKIP: $tool is not installed (apt-get install xvfb xdotool x11-utils imagemagick dbus-daemon)" >&2
         exit 77
     fi
 done
@@ -36,11 +40,34 @@ WORK=$(mktemp -d)
 XVFB_PID=""
 TUTOR_PID=""
 
+# Every process this run starts carries this mark in its environment.
+export E2E_MARK="ondivar-e2e-$$-$RANDOM"
+
+# The processes, other than this script, that carry the mark.
+marked_processes() {
+    local p
+    for p in /proc/[0-9]*; do
+        [ "${p#/proc/}" = "$$" ] && continue
+        tr '\0' '\n' 2>/dev/null <"$p/environ" | grep -qx "E2E_MARK=$E2E_MARK" && echo "${p#/proc/}"
+    done
+    return 0
+}
+
 cleanup() {
+    local status=$? left pid
     if [ -n "$TUTOR_PID" ]; then kill "$TUTOR_PID" 2>/dev/null || true; fi
     if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
     wait 2>/dev/null || true
+    sleep 0.2
+    left=$(marked_processes)
+    if [ -n "$left" ]; then
+        echo "FAIL: processes left running after the run:" >&2
+        for pid in $left; do echo "    $pid $(tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline")" >&2; done
+        kill $left 2>/dev/null || true
+        status=1
+    fi
     rm -rf "$WORK"
+    exit "$status"
 }
 trap cleanup EXIT
 
@@ -62,7 +89,7 @@ export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-"$BIN" >"$ARTIFACT_DIR/tutor.log" 2>&1 &
+dbus-run-session -- "$BIN" >"$ARTIFACT_DIR/tutor.log" 2>&1 &
 TUTOR_PID=$!
 
 # ---- Windows -------------------------------------------------------------------
@@ -255,5 +282,17 @@ qcarre1|$Q2|5040 4680 1215 375|QCM 2/4. Le carré - réponse 3.|7560 6120 1215 3
 qcarre2|$Q3|6600 4560 1095 375|QCM 3/4. Le carré - réponse 4.|7560 6120 1215 375|$Q4
 qcarre3|$Q4|1920 4560 1215 375|QCM 4/4. Le carré - réponse 1.|7440 6120 1215 375|
 EOF
+
+step "Quitter ends the program"
+click_in "$MAIN" 25 10
+expect_menu
+xdotool key Up Return
+for _ in $(seq $((TIMEOUT * 10))); do
+    kill -0 "$TUTOR_PID" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$TUTOR_PID" 2>/dev/null && fail "the tutor is still running after Quitter"
+wait "$TUTOR_PID" || fail "the tutor ended with status $?"
+TUTOR_PID=""
 
 echo "PASS: $STEP steps; screenshots in $ARTIFACT_DIR"

@@ -14,16 +14,7 @@
 
 namespace quiztest {
 
-class StandIn : public ondivar::ui::Screen {
-public:
-    explicit StandIn(ondivar::ui::Desktop& d) : Screen(d) {}
-};
-
-inline ondivar::ui::Registry quizRegistry() {
-    ondivar::ui::Registry r = ondivar::allScreens();
-    if (!r.has("Unites")) r.add("Unites", [](ondivar::ui::Desktop& d) { return std::make_unique<StandIn>(d); });
-    return r;
-}
+inline ondivar::ui::Registry quizRegistry() { return ondivar::allScreens(); }
 
 // Notes "Command8 on" / "Command1 off" among the other events, so that the
 // order of a handler's steps shows.

@@ -12,15 +12,10 @@
 
 namespace shelltest {
 
-class StandIn : public ondivar::ui::Screen {
-public:
-    explicit StandIn(ondivar::ui::Desktop& d) : Screen(d) {}
-};
-
 inline const char* const kPages[] = {"Volumes", "Auteur", "Sujet", "EAO", "QCM", "Angles", "Parodie"};
 
 inline void addStandIn(ondivar::ui::Registry& r, const std::string& name) {
-    if (!r.has(name)) r.add(name, [](ondivar::ui::Desktop& d) { return std::make_unique<StandIn>(d); });
+    if (!r.has(name)) r.add<ondivar::ui::Screen>(name);
 }
 
 inline ondivar::ui::Registry shellRegistry() {

@@ -12,8 +12,7 @@ namespace {
 // label, "Off" disables itself, "Close" closes this very screen.
 class Sample : public Screen {
 public:
-    explicit Sample(Desktop& d) : Screen(d) {
-        name = "sample";
+    Sample(Desktop& d, std::string n) : Screen(d, std::move(n)) {
         caption = " Sample";
         place = {0, 0, 3000, 2000};
         controls = {
@@ -46,15 +45,10 @@ public:
     int ticks = 0;
 };
 
-class Other : public Screen {
-public:
-    explicit Other(Desktop& d) : Screen(d) { name = "other"; }
-};
-
 Registry sampleRegistry() {
     Registry r;
     r.add<Sample>("sample");
-    r.add<Other>("other");
+    r.add<Screen>("other");
     return r;
 }
 
@@ -85,8 +79,10 @@ TEST_F(DesktopTest, ClosingAClosedScreenDoesNothingAndReopeningStartsAfresh) {
     EXPECT_EQ(host.events, (std::vector<std::string>{"present sample", "dismiss sample", "present sample"}));
 }
 
-TEST_F(DesktopTest, OpeningANameWithoutLayoutDoesNothing) {
-    desktop.open("nowhere");
+TEST_F(DesktopTest, OpeningAnUnknownNameIsRefusedAndAScreenNotBuiltYetOpensNothing) {
+    EXPECT_THROW(desktop.open("nowhere"), std::logic_error);
+    registry.markUnfinished("later");
+    desktop.open("later");
     EXPECT_TRUE(desktop.openScreens().empty());
     EXPECT_TRUE(host.events.empty());
 }
@@ -112,10 +108,34 @@ TEST_F(DesktopTest, AccessKeyPressesTheButtonWithThatLetter) {
 }
 
 TEST_F(DesktopTest, AHandlerMayCloseItsOwnScreen) {
+    desktop.open("other");
     desktop.open("sample");
     EXPECT_TRUE(desktop.pressAccessKey("sample", 'C'));
     EXPECT_FALSE(desktop.isOpen("sample"));
     EXPECT_EQ(host.events.back(), "dismiss sample");
+    EXPECT_FALSE(desktop.ended());
+}
+
+// As when the pupil closes the last window: the program would linger unseen.
+TEST_F(DesktopTest, AnEventThatLeavesNoScreenOpenEndsTheProgram) {
+    desktop.open("sample");
+    EXPECT_TRUE(desktop.pressAccessKey("sample", 'C'));
+    EXPECT_EQ(host.events, (std::vector<std::string>{"present sample", "dismiss sample", "quit"}));
+    EXPECT_TRUE(desktop.ended());
+
+    RecordingHost h;
+    Desktop d{registry, h};
+    d.open("sample");
+    EXPECT_TRUE(d.requestClose("sample"));
+    EXPECT_TRUE(d.ended()) << "the close box of the last window";
+
+    // Closing and opening between events, as the program does at start, is no event.
+    RecordingHost h2;
+    Desktop d2{registry, h2};
+    d2.open("sample");
+    d2.close("sample");
+    d2.open("other");
+    EXPECT_FALSE(d2.ended());
 }
 
 TEST_F(DesktopTest, TimersTickOnlyWhileOpenAndAboveZero) {

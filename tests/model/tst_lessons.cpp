@@ -19,6 +19,8 @@ struct LessonsTest : ::testing::Test {
     RecordingHost host;
     Desktop desktop{registry, host};
 
+    void SetUp() override { desktop.open("Ondivar"); }
+
     void openAll(const Names& names) {
         for (const auto& n : names) desktop.open(n);
         host.clear();
@@ -88,6 +90,7 @@ TEST_F(LessonsTest, EveryNavigationButtonActsOnExactlyItsScreensInOrder) {
         SCOPED_TRACE(std::string(n.screen) + "." + n.control);
         RecordingHost h;
         Desktop d{registry, h};
+        d.open("Ondivar");
         for (const auto& s : n.openBefore) d.open(s);
         h.clear();
         const Control* button = d.screen(n.screen)->find(n.control);
@@ -104,7 +107,7 @@ TEST_F(LessonsTest, MenuOnEitherScreenOfAPairClosesBothAndLeavesOtherScreensOpen
         SCOPED_TRACE(clicked);
         openAll({"rect", "carre", "carre1"});
         EXPECT_TRUE(desktop.click(clicked, "Command1"));
-        EXPECT_EQ(desktop.openScreens(), Names{"rect"});
+        EXPECT_EQ(desktop.openScreens(), (Names{"Ondivar", "rect"}));
         desktop.close("rect");
     }
 }
@@ -118,14 +121,14 @@ TEST_F(LessonsTest, MenuAfterThePartnerWasClosedByItsCloseBoxClosesOnlyItsScreen
     host.clear();
     EXPECT_TRUE(desktop.click("los1", "Command1"));
     EXPECT_EQ(host.events, Names{"dismiss los1"});
-    EXPECT_TRUE(desktop.openScreens().empty());
+    EXPECT_EQ(desktop.openScreens(), Names{"Ondivar"});
 }
 
 TEST_F(LessonsTest, QuizOnASecondScreenWhoseFirstIsClosedOpensTheQuestionsAndClosesIt) {
     openAll({"carre1"});
     EXPECT_TRUE(desktop.click("carre1", "Command3"));
     EXPECT_EQ(host.events, (Names{"present qcarre", "dismiss carre1"}));
-    EXPECT_EQ(desktop.openScreens(), Names{"qcarre"});
+    EXPECT_EQ(desktop.openScreens(), (Names{"Ondivar", "qcarre"}));
 }
 
 TEST_F(LessonsTest, PartnerPressedTwiceGivesOneScreenRaisedTheSecondTime) {
@@ -133,7 +136,7 @@ TEST_F(LessonsTest, PartnerPressedTwiceGivesOneScreenRaisedTheSecondTime) {
     EXPECT_TRUE(desktop.click("carre", "Command2"));
     EXPECT_TRUE(desktop.click("carre", "Command2"));
     EXPECT_EQ(host.events, (Names{"present carre1", "raise carre1"}));
-    EXPECT_EQ(desktop.openScreens(), (Names{"carre", "carre1"}));
+    EXPECT_EQ(desktop.openScreens(), (Names{"Ondivar", "carre", "carre1"}));
 }
 
 // Alt with a letter on the six screens whose buttons carry "&", and on two that do not.
@@ -175,6 +178,7 @@ TEST_F(LessonsTest, AccessKeysPressTheirButtons) {
         SCOPED_TRACE(std::string(k.screen) + " Alt+" + k.letter);
         RecordingHost h;
         Desktop d{registry, h};
+        d.open("Ondivar");
         // Both screens of the pair open when the key closes them, only this one when it opens the partner.
         const std::string partner = ondivar::shell::partnerOf(k.screen);
         if (k.letter != 'C' && k.letter != 'c') d.open(partner);

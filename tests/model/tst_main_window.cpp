@@ -21,7 +21,7 @@ const char* const kTopicEntries[] = {"MnuCarré", "MnuRect", "MnuLosan", "MnuPar
 // from somewhere else than the menu.
 class QuestionStandIn : public Screen {
 public:
-    explicit QuestionStandIn(Desktop& d) : Screen(d) {
+    QuestionStandIn(Desktop& d, std::string n) : Screen(d, std::move(n)) {
         controls = {button("Command7", "&Unités", {0, 0, 900, 375})};
         on("Command7", [this] { desktop().open("Unites"); });
     }
@@ -173,10 +173,13 @@ TEST(MainWindowMenu, EveryEntryDoesWhatItsRowSays) {
     }
 }
 
-TEST(MainWindowMenu, ScreensWithoutALayoutOpenNothingAndHarmNothing) {
-    // The shell's screens alone: the lesson screens and pages have no layout here.
+TEST(MainWindowMenu, ScreensNotBuiltYetOpenNothingAndHarmNothing) {
+    // The shell's screens alone: the lesson screens and pages are still to build here.
     Registry registry;
     shell::registerScreens(registry);
+    for (const MenuRow& row : kMenu) {
+        if (row.effect == Effect::Opens && !registry.has(row.target)) registry.markUnfinished(row.target);
+    }
     RecordingHost host;
     Desktop desktop{registry, host};
     desktop.open("Ondivar");

@@ -18,45 +18,65 @@ namespace {
 
 // A question screen with plain content, under the name of a real chain screen
 // so that its caption and box texts come from the topic table. Answer 3 is right.
+struct FixtureFacts {
+    const char* screen;
+    RowLayout layout;
+    quizzes::Caption caption;
+};
+
 class Fixture : public quizzes::QuestionScreen {
 public:
-    Fixture(Desktop& d, const std::string& screenName, RowLayout layout) : QuestionScreen(d, screenName, layout) {
+    Fixture(Desktop& d, std::string screenName, const FixtureFacts& facts)
+        : QuestionScreen(d, std::move(screenName), facts.layout, facts.caption) {
         place = {1095, 1500, 9645, 6885};
+        const quizzes::ButtonRoles roles = quizzes::rolesOf(facts.layout);
         controls = {panel(9645, 6885,
                           {
-                              helpButton({600, 6120, 1335, 375}),
-                              unitsButton({3600, 6120, 1095, 375}),
-                              calculatorButton({5040, 6120, 1095, 375}),
-                              forwardButton({7560, 6120, 1215, 375}),
-                              answerButton(4, "r4", {6600, 4680, 1215, 375}),
-                              answerButton(3, "r3", {5040, 4680, 1215, 375}),
-                              answerButton(2, "r2", {3360, 4680, 1215, 375}),
-                              answerButton(1, "r1", {1800, 4680, 1215, 375}),
+                              helpButton(roles.help.c_str(), 600),
+                              unitsButton(roles.units.c_str(), 3600, 1095),
+                              calculatorButton(roles.calculator.c_str(), 5040, 1095),
+                              forwardButton(roles.forward.c_str(), 7560, 1215),
                           },
+                          answerRow(4680, {
+                              {"Command4", "r4", 6600, 1215},
+                              {"Command3", "r3", 5040, 1215},
+                              {"Command2", "r2", 3360, 1215},
+                              {"Command1", "r1", 1800, 1215},
+                          }),
                           {label("Label1", {1800, 3720, 5000, 255}).text("question")})};
         ask(3, "reproche", "bravo", {"indice 1", "", "indice 3"});
     }
 };
 
-const std::pair<const char*, RowLayout> kFixtures[] = {
-    {"qrect2", RowLayout::UnitsFirst},  {"qrect3", RowLayout::UnitsFirst},  {"qlos3", RowLayout::CalculatorFirst},
-    {"qparal", RowLayout::CalculatorFirst}, {"qparal1", RowLayout::CalculatorFirst},
-    {"Qtriang1", RowLayout::HelpFirst}, {"Qtri_iso", RowLayout::HelpFirst}, {"Qcercle", RowLayout::HelpFirst},
-    {"Qdisque", RowLayout::HelpFirst},
+const FixtureFacts kFixtures[] = {
+    {"qrect2", RowLayout::UnitsFirst, quizzes::Caption::Numbered},
+    {"qrect3", RowLayout::UnitsFirst, quizzes::Caption::Numbered},
+    {"qlos3", RowLayout::CalculatorFirst, quizzes::Caption::Numbered},
+    {"qparal", RowLayout::CalculatorFirst, quizzes::Caption::Numbered},
+    {"qparal1", RowLayout::CalculatorFirst, quizzes::Caption::Numbered},
+    {"Qtriang1", RowLayout::HelpFirst, quizzes::Caption::Numbered},
+    {"Qtri_iso", RowLayout::HelpFirst, quizzes::Caption::Unnumbered},
+    {"Qcercle", RowLayout::HelpFirst, quizzes::Caption::Unnumbered},
+    {"Qdisque", RowLayout::HelpFirst, quizzes::Caption::Unnumbered},
 };
 
+// The fixtures alone, with a plain units table and main window.
 Registry fixtureRegistry() {
-    Registry r = quiztest::quizRegistry();
-    for (const auto& [name, layout] : kFixtures) {
-        r.add(name, [n = std::string(name), l = layout](Desktop& d) { return std::make_unique<Fixture>(d, n, l); });
+    Registry r;
+    r.add<Screen>("Unites");
+    r.add<Screen>("Ondivar");
+    for (const FixtureFacts& f : kFixtures) {
+        r.add(f.screen, [&f](Desktop& d, const std::string& n) { return std::make_unique<Fixture>(d, n, f); });
     }
     return r;
 }
 
+// The main window stays open behind the questions, as in the program.
 struct QuizTest : ::testing::Test {
     Registry registry = fixtureRegistry();
     quiztest::StepHost host;
     Desktop desktop{registry, host};
+    void SetUp() override { desktop.open("Ondivar"); }
 };
 
 // Which of Command5 to Command8 plays which role, as the three layouts give them.
@@ -184,8 +204,8 @@ TEST_F(QuizTest, ButtonsChangeOnlyAfterTheBoxAndInAscendingOrder) {
 
 // Caption, box titles, closing line and forward button, from the screen's place
 // k in its chain of n and its topic title. Answer 1 is wrong, answer 3 right.
-// The units and calculator buttons keep the screen's bold only on the
-// help-first screens other than the circle and the disc.
+// The units and calculator buttons keep the screen's bold on the help-first
+// layout.
 struct ChainTexts {
     const char* screen;
     const char* caption;
@@ -209,9 +229,9 @@ const ChainTexts kChainTexts[] = {
     {"Qtri_iso", " Le triangle isocèle (question)", "QCM 1/1. Le triangle isocèle - réponse 1.",
      "Aide QCM. Le triangle isocèle - question.", "Tu peux revenir aux cours.", "Menu", "", true},
     {"Qcercle", " Le cercle (question)", "QCM 1/2. Le cercle - réponse 1.", "Aide QCM. Le cercle - question 1.",
-     "Tu peux passer à la question 2.", "Question 2", "Qdisque", false},
+     "Tu peux passer à la question 2.", "Question 2", "Qdisque", true},
     {"Qdisque", " Le disque (question)", "QCM 2/2. Le disque - réponse 1.", "Aide QCM. Le disque - question 2.",
-     "Tu peux revenir aux cours.", "Menu", "", false},
+     "Tu peux revenir aux cours.", "Menu", "", true},
 };
 
 TEST_F(QuizTest, TextsFollowFromThePlaceInTheChain) {
@@ -219,16 +239,16 @@ TEST_F(QuizTest, TextsFollowFromThePlaceInTheChain) {
         SCOPED_TRACE(row.screen);
         const auto position = shell::chainPosition(row.screen);
         ASSERT_TRUE(position);
-        const std::string forward = position->topic->chain[static_cast<std::size_t>(position->k - 1)].forwardButton;
+        const auto fixture = std::find_if(std::begin(kFixtures), std::end(kFixtures),
+                                          [&](const auto& f) { return std::string(f.screen) == row.screen; });
+        const quizzes::ButtonRoles roles = quizzes::rolesOf(fixture->layout);
+        const std::string forward = roles.forward;
 
         desktop.open(row.screen);
         host.clear();
         const Screen& s = *desktop.screen(row.screen);
         EXPECT_EQ(s.caption, row.caption);
         EXPECT_EQ(s.find(forward)->caption, row.forward);
-        const auto fixture = std::find_if(std::begin(kFixtures), std::end(kFixtures),
-                                          [&](const auto& f) { return std::string(f.first) == row.screen; });
-        const quizzes::ButtonRoles roles = quizzes::rolesOf(fixture->second);
         for (const std::string& name : {roles.units, roles.calculator}) {
             const Control* c = s.find(name);
             ASSERT_NE(c, nullptr);
@@ -243,15 +263,14 @@ TEST_F(QuizTest, TextsFollowFromThePlaceInTheChain) {
         rightTitle.replace(rightTitle.size() - 2, 1, "3");
         EXPECT_EQ(host.boxes[1].title, rightTitle);
         EXPECT_EQ(host.boxes[1].lines().back(), row.closing);
-        const std::string help = fixture->second == RowLayout::HelpFirst ? "Command5" : "Command8";
-        desktop.click(row.screen, help);
+        desktop.click(row.screen, roles.help);
         ASSERT_EQ(host.boxes.size(), 3u);
         EXPECT_EQ(host.boxes[2].title, row.hintTitle);
 
         EXPECT_TRUE(desktop.click(row.screen, forward));
         EXPECT_FALSE(desktop.isOpen(row.screen));
         if (*row.next == '\0') {
-            EXPECT_TRUE(desktop.openScreens().empty());
+            EXPECT_EQ(desktop.openScreens(), std::vector<std::string>{"Ondivar"});
         } else {
             EXPECT_TRUE(desktop.isOpen(row.next));
             desktop.close(row.next);
@@ -267,7 +286,7 @@ TEST_F(QuizTest, ForwardRaisesAnOpenNextScreenWithItsStateAndClosesThisOne) {
     host.clear();
     EXPECT_TRUE(desktop.click("qparal", "Command6"));
     EXPECT_EQ(host.events, (std::vector<std::string>{"raise qparal1", "dismiss qparal"}));
-    EXPECT_EQ(desktop.openScreens(), (std::vector<std::string>{"qparal1"}));
+    EXPECT_EQ(desktop.openScreens(), (std::vector<std::string>{"Ondivar", "qparal1"}));
     EXPECT_EQ(enabledStates(*desktop.screen("qparal1"), {"Command1", "Command8", "Command6"}), "010");
 }
 
@@ -290,11 +309,11 @@ TEST_F(QuizTest, UnitsButtonRaisesAnOpenUnitsTable) {
     host.clear();
     EXPECT_TRUE(desktop.click("qrect2", "Command5"));
     EXPECT_EQ(host.events, (std::vector<std::string>{"raise Unites"}));
-    EXPECT_EQ(desktop.openScreens(), (std::vector<std::string>{"Unites", "qrect2"}));
+    EXPECT_EQ(desktop.openScreens(), (std::vector<std::string>{"Ondivar", "Unites", "qrect2"}));
     // The units table outlives the question that opened it.
     desktop.click("qrect2", "Command3");
     desktop.click("qrect2", "Command7");
-    EXPECT_EQ(desktop.openScreens(), (std::vector<std::string>{"Unites", "qrect3"}));
+    EXPECT_EQ(desktop.openScreens(), (std::vector<std::string>{"Ondivar", "Unites", "qrect3"}));
 }
 
 TEST(QuizTexts, CaptionsOfScreensOutsideEveryChainAreRefused) {
@@ -349,8 +368,8 @@ TEST(QuestionScreenLayouts, EveryRegisteredQuestionScreenKeepsTheCommonLayout) {
         }
 
         // The button row reads help, units, calculator, forward from left to right.
-        const std::string forwardName = position->topic->chain[static_cast<std::size_t>(position->k - 1)].forwardButton;
-        const Control *help = nullptr, *units = nullptr, *calculator = nullptr;
+        const std::string forwardCaption = position->isLast() ? "Menu" : "Question " + std::to_string(position->k + 1);
+        const Control *help = nullptr, *units = nullptr, *calculator = nullptr, *forward = nullptr;
         for (int i = 5; i <= 8; ++i) {
             const Control* c = s.find("Command" + std::to_string(i));
             ASSERT_NE(c, nullptr);
@@ -358,11 +377,9 @@ TEST(QuestionScreenLayouts, EveryRegisteredQuestionScreenKeepsTheCommonLayout) {
             if (shown == "Au secours !") help = c;
             if (shown == "Unités" || shown == "Unites") units = c;
             if (shown == "Calcul") calculator = c;
+            if (shown == forwardCaption) forward = c;
         }
-        const Control* forward = s.find(forwardName);
         ASSERT_TRUE(help && units && calculator && forward);
-        EXPECT_EQ(shownCaption(forward->caption),
-                  position->isLast() ? "Menu" : "Question " + std::to_string(position->k + 1));
         EXPECT_LT(help->rect.right(), units->rect.left);
         EXPECT_LT(units->rect.right(), calculator->rect.left);
         EXPECT_LT(calculator->rect.right(), forward->rect.left);

@@ -57,10 +57,12 @@ const SquareScreen kSquare[] = {
      "Command8", "Command7", "Menu", ""},
 };
 
+// The main window stays open behind the questions, as in the program.
 struct SquareTest : ::testing::Test {
     Registry registry = quiztest::quizRegistry();
     RecordingHost host;
     Desktop desktop{registry, host};
+    void SetUp() override { desktop.open("Ondivar"); }
 };
 
 TEST_F(SquareTest, EachScreenWalkedThroughItsBoxesAndOnward) {
@@ -102,9 +104,9 @@ TEST_F(SquareTest, EachScreenWalkedThroughItsBoxesAndOnward) {
         ASSERT_TRUE(desktop.click(row.screen, row.forward));
         EXPECT_FALSE(desktop.isOpen(row.screen));
         if (*row.next == '\0') {
-            EXPECT_TRUE(desktop.openScreens().empty());
+            EXPECT_EQ(desktop.openScreens(), std::vector<std::string>{"Ondivar"});
         } else {
-            EXPECT_EQ(desktop.openScreens(), std::vector<std::string>{row.next});
+            EXPECT_EQ(desktop.openScreens(), (std::vector<std::string>{"Ondivar", row.next}));
             desktop.close(row.next);
         }
     }
@@ -114,12 +116,12 @@ TEST_F(SquareTest, TheChainRunsFromTheFirstQuestionToMenu) {
     desktop.open("qcarre");
     for (const SquareScreen& row : kSquare) {
         SCOPED_TRACE(row.screen);
-        ASSERT_EQ(desktop.openScreens(), std::vector<std::string>{row.screen});
+        ASSERT_EQ(desktop.openScreens(), (std::vector<std::string>{"Ondivar", row.screen}));
         EXPECT_FALSE(desktop.click(row.screen, row.forward)) << "forward before the right answer";
         desktop.click(row.screen, "Command" + std::to_string(row.answerKey));
         EXPECT_TRUE(desktop.click(row.screen, row.forward));
     }
-    EXPECT_TRUE(desktop.openScreens().empty());
+    EXPECT_EQ(desktop.openScreens(), std::vector<std::string>{"Ondivar"});
     EXPECT_EQ(host.events.back(), "dismiss qcarre3");
 }
 

@@ -17,7 +17,7 @@ inline std::map<std::string, int> runs;
 // box whose shape reaches beyond it.
 class Layers : public Screen {
 public:
-    explicit Layers(Desktop& d) : Screen(d) {
+    Layers(Desktop& d, std::string n) : Screen(d, std::move(n)) {
         caption = " Layers";
         place = {1500, 1500, 3000, 3000};
         border = Border::FixedSingle;
@@ -47,7 +47,7 @@ public:
 // A label three words long, one word wide and two lines high (24 pixels).
 class Wrap : public Screen {
 public:
-    explicit Wrap(Desktop& d) : Screen(d) {
+    Wrap(Desktop& d, std::string n) : Screen(d, std::move(n)) {
         caption = " Wrap";
         place = {1500, 1500, 1500, 1500};
         border = Border::FixedSingle;
@@ -62,7 +62,7 @@ public:
 // hidden picture box.
 class Keys : public Screen {
 public:
-    explicit Keys(Desktop& d) : Screen(d) {
+    Keys(Desktop& d, std::string n) : Screen(d, std::move(n)) {
         caption = " Keys";
         place = {1500, 1500, 4500, 1500};
         border = Border::FixedSingle;
@@ -85,7 +85,7 @@ public:
 // a plain one, an empty slot, a command on the bar.
 class Menus : public Screen {
 public:
-    explicit Menus(Desktop& d) : Screen(d) {
+    Menus(Desktop& d, std::string n) : Screen(d, std::move(n)) {
         caption = " Menus";
         place = {1095, 1770, 7365, 4020};
         maximised = true;
@@ -108,7 +108,7 @@ public:
 // An ordinary window with a close box, and one without any title bar.
 class Plain : public Screen {
 public:
-    explicit Plain(Desktop& d) : Screen(d) {
+    Plain(Desktop& d, std::string n) : Screen(d, std::move(n)) {
         caption = " Plain";
         place = {1110, 1470, 3000, 1500};
         border = Border::FixedDialog;
@@ -119,7 +119,7 @@ public:
 
 class Bare : public Screen {
 public:
-    explicit Bare(Desktop& d) : Screen(d) {
+    Bare(Desktop& d, std::string n) : Screen(d, std::move(n)) {
         place = {2145, 1620, 3000, 1500};
         border = Border::FixedDialog;
         controlBox = minButton = maxButton = false;
@@ -129,7 +129,7 @@ public:
 // A timer, and a button that sets its interval to what `next` holds.
 class Ticker : public Screen {
 public:
-    explicit Ticker(Desktop& d) : Screen(d) {
+    Ticker(Desktop& d, std::string n) : Screen(d, std::move(n)) {
         caption = " Ticker";
         place = {1500, 1500, 3000, 1500};
         minButton = true;

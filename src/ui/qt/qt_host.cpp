@@ -76,7 +76,6 @@ void QtHost::setTimer(ui::Screen& screen, Shown& shown, const ui::Control& c) {
         QObject::connect(timer, &QTimer::timeout, shown.window,
                          [&desktop = screen.desktop(), screenName = screen.name, name = c.name] {
                              desktop.tick(screenName, name);
-                             endIfNothingOpen(desktop);
                          });
     }
     // Setting the interval starts the count again: the next tick comes one

@@ -20,21 +20,7 @@
 
 namespace ondivar::view {
 
-void endIfNothingOpen(ui::Desktop& desktop) {
-    if (!desktop.ended() && desktop.openScreens().empty()) desktop.endProgram();
-}
-
 namespace {
-
-void forwardClick(ui::Desktop& desktop, const std::string& screen, const std::string& control, int index) {
-    desktop.click(screen, control, index);
-    endIfNothingOpen(desktop);
-}
-
-void forwardClose(ui::Desktop& desktop, const std::string& screen) {
-    desktop.requestClose(screen);
-    endIfNothingOpen(desktop);
-}
 
 ControlWidget* makeControlWidget(const ui::Control& c, const ui::Font& font, QWidget* parent) {
     switch (c.kind) {
@@ -145,7 +131,7 @@ protected:
     void closeEvent(QCloseEvent* event) override {
         // The model decides; a window goes only when its screen is dismissed.
         event->ignore();
-        forwardClose(desktop_, screen_);
+        desktop_.requestClose(screen_);
     }
 
 private:
@@ -166,7 +152,7 @@ void buildMenuBar(QMenuBar& bar, ui::Screen& screen, ui::Desktop& desktop, Scree
                              const ui::Screen* s = desktop.screen(screenName);
                              const ui::Control* c = s ? s->find(name, index) : nullptr;
                              showCheckMark(*action, c != nullptr && c->isChecked);
-                             forwardClick(desktop, screenName, name, index);
+                             desktop.click(screenName, name, index);
                          });
     };
     const std::function<void(QMenu&, const std::vector<ui::Control>&)> addItems =
@@ -233,7 +219,7 @@ void ScreenWidget::build(ui::Screen& screen, const std::vector<ui::Control>& lis
             b->setAutoDefault(false);
             applyToButton(*b, c);
             connect(b, &QPushButton::clicked, this, [this, name = c.name, index = c.index] {
-                forwardClick(desktop_, screenName_, name, index);
+                desktop_.click(screenName_, name, index);
             });
             widgets_[key] = b;
         } else if (ControlWidget* w = makeControlWidget(c, screen.fontOf(c), parent)) {
@@ -276,7 +262,7 @@ void ScreenWidget::paintEvent(QPaintEvent*) {
 void ScreenWidget::closeEvent(QCloseEvent* event) {
     // The model decides; a window goes only when its screen is dismissed.
     event->ignore();
-    forwardClose(desktop_, screenName_);
+    desktop_.requestClose(screenName_);
 }
 
 // ---------------------------------------------------------------------------

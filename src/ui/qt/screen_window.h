@@ -22,10 +22,6 @@ std::unique_ptr<QWidget> createWindow(ui::Screen& screen, ui::Desktop& desktop);
 // Mirrors a control the model has changed in a window from createWindow.
 void updateControl(QWidget& window, const ui::Control& control);
 
-// Called after each event the view forwards: a program whose screens have all
-// closed would linger invisible, so it ends.
-void endIfNothingOpen(ui::Desktop& desktop);
-
 // The inside of a screen: back colour and picture, and the widgets of its
 // controls. It is the top-level window itself, or the main window's centre.
 class ScreenWidget : public QWidget {
