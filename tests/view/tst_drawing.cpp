@@ -107,8 +107,8 @@ private slots:
         QFETCH(QString, widthOf);
         QFETCH(int, less);
         QFETCH(QStringList, lines);
-        const QFontMetrics fm(view::toQFont(ui::fonts::sansBold));
-        QCOMPARE(view::wrapText(text, fm, fm.horizontalAdvance(widthOf) - less), lines);
+        const QFont font = view::toQFont(ui::fonts::sansBold);
+        QCOMPARE(view::wrapText(text, font, view::lineWidth(widthOf, font) - less), lines);
     }
 
     void symbol_font_shows_greek_letters_data() {

@@ -25,7 +25,8 @@ QRect toPixels(const ui::Rect& rect) {
 namespace {
 
 // One paragraph (no line break inside) broken into lines of at most width pixels.
-void wrapParagraph(const QString& text, const QFontMetrics& fm, int width, QStringList& lines) {
+void wrapParagraph(const QString& text, const QFont& font, int width, QStringList& lines) {
+    const auto advance = [&](const QString& s) { return lineWidth(s, font); };
     QString line;
     bool lineHasWord = false;
     qsizetype i = 0;
@@ -39,7 +40,7 @@ void wrapParagraph(const QString& text, const QFontMetrics& fm, int width, QStri
         const QString word = text.mid(j, k - j);
         i = k;
 
-        if (fm.horizontalAdvance(line + blanks + word) <= width) {
+        if (advance(line + blanks + word) <= width) {
             line += blanks + word;
             lineHasWord = lineHasWord || !word.isEmpty();
             continue;
@@ -48,7 +49,7 @@ void wrapParagraph(const QString& text, const QFontMetrics& fm, int width, QStri
         if (lineHasWord) {
             lines << line;
             line.clear();
-            if (fm.horizontalAdvance(word) <= width) {
+            if (advance(word) <= width) {
                 line = word;
                 lineHasWord = true;
                 continue;
@@ -58,7 +59,7 @@ void wrapParagraph(const QString& text, const QFontMetrics& fm, int width, QStri
         }
         // A word wider than the whole line: as many letters as fit on each line.
         for (const QChar c : word) {
-            if (!line.trimmed().isEmpty() && fm.horizontalAdvance(line + c) > width) {
+            if (!line.trimmed().isEmpty() && advance(line + c) > width) {
                 lines << line;
                 line.clear();
             }
@@ -99,11 +100,11 @@ int marginFor(const ui::Control& c) { return std::max(1, c.borderWidth); }
 
 }  // namespace
 
-QStringList wrapText(const QString& text, const QFontMetrics& metrics, int width) {
+QStringList wrapText(const QString& text, const QFont& font, int width) {
     QString plain = text;
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList lines;
-    for (const QString& paragraph : plain.split(u'\n')) wrapParagraph(paragraph, metrics, width, lines);
+    for (const QString& paragraph : plain.split(u'\n')) wrapParagraph(paragraph, font, width, lines);
     return lines;
 }
 
@@ -158,18 +159,17 @@ void LabelWidget::paintEvent(QPaintEvent*) {
         area.adjust(1, 1, -1, -1);
     }
     p.setClipRect(area);
-    p.setFont(font_);
+    p.setFont(drawnFont(font_, devicePixelRatioF()));
     p.setPen(toQColor(control_.foreColour));
-    const QFontMetrics fm(font_);
     const LineMetrics lm = lineMetrics(font_);
     int top = area.top();
-    for (const QString& line : wrapText(shownText(control_.caption, uiFont_), fm, area.width())) {
+    for (const QString& line : wrapText(shownText(control_.caption, uiFont_), font_, area.width())) {
         if (top > area.bottom()) break;
-        const int width = fm.horizontalAdvance(line);
+        const int width = lineWidth(line, font_);
         int left = area.left();
         if (control_.alignment == ui::Align::Right) left = area.right() + 1 - width;
         if (control_.alignment == ui::Align::Centre) left = area.left() + (area.width() - width) / 2;
-        p.drawText(QPoint(left, top + lm.ascent), line);
+        drawLine(p, left, top + lm.ascent, line);
         top += lm.height();
     }
 }
@@ -322,8 +322,7 @@ void PictureBoxWidget::paintEvent(QPaintEvent*) {
 void FrameWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), toQColor(control_.backColour));
-    p.setFont(font_);
-    const QFontMetrics fm(font_);
+    p.setFont(drawnFont(font_, devicePixelRatioF()));
     const LineMetrics lm = lineMetrics(font_);
     const QString caption = shownText(ui::shownCaption(control_.caption), uiFont_);
     const int edge = lm.height() / 2;
@@ -334,10 +333,10 @@ void FrameWidget::paintEvent(QPaintEvent*) {
     p.setPen(Qt::white);
     p.drawRect(r.translated(1, 1));
     if (caption.isEmpty()) return;
-    const QRect behind(7, 0, fm.horizontalAdvance(caption) + 4, lm.height());
+    const QRect behind(7, 0, lineWidth(caption, font_) + 4, lm.height());
     p.fillRect(behind, toQColor(control_.backColour));
     p.setPen(toQColor(control_.foreColour));
-    p.drawText(QPoint(behind.left() + 2, lm.ascent), caption);
+    drawLine(p, behind.left() + 2, lm.ascent, caption);
 }
 
 }  // namespace ondivar::view

@@ -7,8 +7,6 @@
 
 #include "ui/control.h"
 
-class QFontMetrics;
-
 namespace ondivar::view {
 
 // Twips to pixels at 96 dots per inch (15 twips a pixel), rounded.
@@ -20,7 +18,7 @@ QRect toPixels(const ui::Rect& rect);
 // A label's lines: broken at blanks to fit the width (the blanks at a break
 // go), a word wider than the whole width broken between letters; "\r\n" and
 // "\n" start a new line.
-QStringList wrapText(const QString& text, const QFontMetrics& metrics, int width);
+QStringList wrapText(const QString& text, const QFont& font, int width);
 
 // A painted control: keeps its own copy of the control, so that it can paint
 // whatever becomes of the screen, and takes every change through apply().

@@ -3,7 +3,10 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
+#include <QPainter>
 #include <QRawFont>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QtEndian>
 #include <cmath>
 
@@ -46,6 +49,11 @@ QFont toQFont(const ui::Font& font) {
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setKerning(false);
+    // The font file's own hinting instructions, whatever the desktop prefers:
+    // they keep the circumflex of â ê î ô clear of the letter's body and the
+    // tops and bars of small letters on whole pixels. Line widths do not
+    // change: the labels lay their lines out by the file's own advances.
+    f.setHintingPreference(QFont::PreferFullHinting);
     return f;
 }
 
@@ -82,6 +90,63 @@ LineMetrics lineMetrics(const QFont& font) {
     }
     cache.insert(key, m);
     return m;
+}
+
+namespace {
+
+// Lines laid out by the font file's own advances, unchanged by hinting.
+QTextOption designMetrics() {
+    QTextOption option;
+    option.setUseDesignMetrics(true);
+    option.setWrapMode(QTextOption::NoWrap);
+    return option;
+}
+
+// Whether the font file's table of rendering by size (its "gasp" table) asks
+// for grey, anti-aliased pixels at the font's size; a font without one is
+// smoothed at every size.
+bool smoothedAtItsSize(const QFont& font) {
+    constexpr quint16 kDoGray = 0x0002;
+    static QHash<QString, bool> cache;
+    const QString key = font.key();
+    if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
+
+    bool smoothed = true;
+    const QByteArray gasp = QRawFont::fromFont(font).fontTable("gasp");
+    if (gasp.size() >= 4) {
+        const int ranges = qFromBigEndian<quint16>(gasp.constData() + 2);
+        for (int i = 0; i < ranges && 8 + 4 * i <= gasp.size(); ++i) {
+            const int maxPixels = qFromBigEndian<quint16>(gasp.constData() + 4 + 4 * i);
+            if (font.pixelSize() > maxPixels) continue;
+            smoothed = (qFromBigEndian<quint16>(gasp.constData() + 6 + 4 * i) & kDoGray) != 0;
+            break;
+        }
+    }
+    cache.insert(key, smoothed);
+    return smoothed;
+}
+
+}  // namespace
+
+int lineWidth(const QString& text, const QFont& font) {
+    static const QTextOption option = designMetrics();
+    return static_cast<int>(std::lround(QFontMetricsF(font).horizontalAdvance(text, option)));
+}
+
+void drawLine(QPainter& painter, qreal x, qreal y, const QString& text) {
+    QTextLayout layout(text, painter.font());
+    layout.setTextOption(designMetrics());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (line.isValid()) line.draw(&painter, QPointF(x, y - line.ascent()));
+}
+
+QFont drawnFont(const QFont& font, qreal devicePixelRatio) {
+    if (devicePixelRatio > 1 || smoothedAtItsSize(font)) return font;
+    QFont crisp = font;
+    crisp.setStyleStrategy(QFont::NoAntialias);
+    return crisp;
 }
 
 }  // namespace ondivar::view

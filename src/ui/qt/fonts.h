@@ -6,6 +6,8 @@
 
 #include "ui/font.h"
 
+class QPainter;
+
 namespace ondivar::view {
 
 // Loads the free fonts that stand in for the faces the layouts name, from
@@ -31,5 +33,18 @@ struct LineMetrics {
     int height() const { return ascent + descent; }
 };
 LineMetrics lineMetrics(const QFont& font);
+
+// A line's width in whole pixels as the labels lay it out: the sum of the
+// font file's own advances, which hinting does not change.
+int lineWidth(const QString& text, const QFont& font);
+// Draws a line in the painter's font with its left end at x and its baseline
+// at y, each glyph at its place by those advances.
+void drawLine(QPainter& painter, qreal x, qreal y, const QString& text);
+
+// The font as it is drawn on a device of this pixel ratio. At ratio 1 the
+// sizes that the font file itself wants without grey (Liberation Sans regular
+// up to 17 pixels, say) are drawn without anti-aliasing, stems on whole
+// pixels; the rest, and everything at higher ratios, is smoothed.
+QFont drawnFont(const QFont& font, qreal devicePixelRatio);
 
 }  // namespace ondivar::view

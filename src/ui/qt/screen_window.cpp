@@ -52,7 +52,8 @@ const QPalette& buttonPalette() {
 // A command button drawn with the one palette above rather than a palette of
 // its own: the style caches the faces it draws under the palette's identity,
 // and a palette per button would add cache keys at every opening of a screen,
-// which the cache keeps for ever.
+// which the cache keeps for ever. Its caption is drawn in the font as drawn
+// at the window's pixel ratio, as the labels' texts are.
 class ButtonWidget : public QPushButton {
 public:
     using QPushButton::QPushButton;
@@ -60,6 +61,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QStylePainter painter(this);
+        painter.setFont(drawnFont(font(), devicePixelRatioF()));
         QStyleOptionButton option;
         initStyleOption(&option);
         const QPalette::ColorGroup group = option.palette.currentColorGroup();  // active, inactive, disabled

@@ -1,0 +1,207 @@
+// How the screens' small text is drawn, probed in pixels on real screens at
+// the pixel ratio the test runs at (ctest runs it at 1 and at 2): accents
+// that stand clear of their letters, crisp stems at ratio 1, smooth ones
+// above, and line breaks that no hinting moves.
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+#include <algorithm>
+#include <map>
+
+#include "screens.h"
+#include "ui/qt/colours.h"
+#include "ui/qt/control_widgets.h"
+#include "ui/qt/fonts.h"
+#include "ui/qt/screen_window.h"
+#include "ui/recording_host.h"
+
+using namespace ondivar;
+
+namespace {
+
+// How much of the text colour a pixel carries over the label's back colour, 0 to 1.
+double coverage(QRgb pixel, const QColor& back, const QColor& ink) {
+    const double d[3] = {double(ink.red() - back.red()), double(ink.green() - back.green()),
+                         double(ink.blue() - back.blue())};
+    const double p[3] = {double(qRed(pixel) - back.red()), double(qGreen(pixel) - back.green()),
+                         double(qBlue(pixel) - back.blue())};
+    const double along = (p[0] * d[0] + p[1] * d[1] + p[2] * d[2]) / (d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+    return std::clamp(along, 0.0, 1.0);
+}
+
+// The text of one label as coverage, row by row, in device pixels.
+struct Ink {
+    std::vector<std::vector<double>> rows;
+
+    bool rowHasInk(int y) const {
+        return std::any_of(rows[y].begin(), rows[y].end(), [](double c) { return c > 0.3; });
+    }
+    // First and last columns of the row with ink; -1 if none.
+    std::pair<int, int> span(int y) const {
+        int first = -1, last = -1;
+        for (int x = 0; x < int(rows[y].size()); ++x) {
+            if (rows[y][x] <= 0.3) continue;
+            if (first < 0) first = x;
+            last = x;
+        }
+        return {first, last};
+    }
+    // Pixels neither background nor text, of all the pixels that carry ink.
+    double greyShare() const {
+        int inked = 0, grey = 0;
+        for (const auto& row : rows) {
+            for (double c : row) {
+                if (c < 0.05) continue;
+                ++inked;
+                if (c < 0.95) ++grey;
+            }
+        }
+        return inked == 0 ? 0 : double(grey) / inked;
+    }
+    // Runs of ink along the rows that have no fully covered pixel: stems and
+    // bars smeared over two columns.
+    double smearedShare() const {
+        int runs = 0, smeared = 0;
+        for (const auto& row : rows) {
+            double darkest = 0;
+            for (std::size_t x = 0; x <= row.size(); ++x) {
+                const double c = x < row.size() ? row[x] : 0;
+                if (c > 0.15) {
+                    darkest = std::max(darkest, c);
+                } else if (darkest > 0) {
+                    ++runs;
+                    if (darkest < 0.9) ++smeared;
+                    darkest = 0;
+                }
+            }
+        }
+        return runs == 0 ? 0 : double(smeared) / runs;
+    }
+};
+
+}  // namespace
+
+class TestText : public QObject {
+    Q_OBJECT
+
+    // The label's text as its widget draws it in its screen's window, inside
+    // its border, over its own background (the most frequent colour).
+    static Ink ink(const std::string& screen, const std::string& labelName) {
+        ui::RecordingHost host;
+        ui::Desktop desktop(allScreens(), host);
+        desktop.open(screen);
+        ui::Screen& s = *desktop.screen(screen);
+        const ui::Control& label = *s.find(labelName);
+        auto window = view::createWindow(s, desktop);
+        auto* widget = window->findChild<QWidget*>(QString::fromStdString(labelName));
+        QImage image = widget->grab().toImage();
+        const int border = label.isBordered ? qRound(image.devicePixelRatio()) : 0;
+        image = image.copy(image.rect().adjusted(border, border, -border, -border));
+
+        std::map<QRgb, int> count;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) ++count[image.pixel(x, y)];
+        }
+        const QColor back = std::max_element(count.begin(), count.end(), [](const auto& a, const auto& b) {
+                                return a.second < b.second;
+                            })->first;
+        Ink ink;
+        for (int y = 0; y < image.height(); ++y) {
+            std::vector<double> row;
+            for (int x = 0; x < image.width(); ++x) {
+                row.push_back(coverage(image.pixel(x, y), back, view::toQColor(label.foreColour)));
+            }
+            ink.rows.push_back(row);
+        }
+        return ink;
+    }
+
+    static qreal ratio() { return qApp->devicePixelRatio(); }
+
+private slots:
+    void initTestCase() {
+        view::installFonts();
+        qInfo("device pixel ratio %g", ratio());
+    }
+
+    void circumflex_stands_clear_of_its_letter_with_a_peak_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("label");
+        for (const char* screen : {"carre", "qcarre"}) {
+            for (const char* label : {"Label9", "Label10", "Label11", "Label12"}) {
+                QTest::addRow("%s %s", screen, label) << screen << label;
+            }
+        }
+    }
+    void circumflex_stands_clear_of_its_letter_with_a_peak() {
+        QFETCH(QString, screen);
+        QFETCH(QString, label);
+        const Ink text = ink(screen.toStdString(), label.toStdString());
+        // The accent: the first rows with ink; then at least one row without
+        // any, then the letter's body.
+        int top = 0;
+        while (top < int(text.rows.size()) && !text.rowHasInk(top)) ++top;
+        int bottom = top;
+        while (bottom + 1 < int(text.rows.size()) && text.rowHasInk(bottom + 1)) ++bottom;
+        int body = bottom + 1;
+        while (body < int(text.rows.size()) && !text.rowHasInk(body)) ++body;
+        QVERIFY2(top < int(text.rows.size()), "no text");
+        QVERIFY2(body < int(text.rows.size()), "the accent touches the letter's body");
+        // A circumflex is narrower at its top than at its foot, not a flat bar.
+        const auto [peakLeft, peakRight] = text.span(top);
+        const auto [footLeft, footRight] = text.span(bottom);
+        QVERIFY2(bottom > top && peakRight - peakLeft < footRight - footLeft, "the accent is a flat bar");
+    }
+
+    void small_text_is_crisp_at_ratio_1_and_smooth_above_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<double>("smearedAtMost");  // at ratio 1
+        // The plain face at 11 pixels is drawn without grey, as its font file
+        // asks: every stem on whole pixels (before: 0.88 of the runs smeared).
+        QTest::newRow("plain") << "Animat" << "Label4" << 0.0;
+        // The bold face keeps its grey, but most of its bars and stems hold a
+        // fully covered pixel (before the font's own hinting: 0.32 and 0.35
+        // of the runs had none; with it 0.08 and 0.23).
+        QTest::newRow("bold") << "carre" << "Label5" << 0.15;
+        QTest::newRow("bold, with accents and signs") << "carre" << "Label8" << 0.28;
+    }
+    void small_text_is_crisp_at_ratio_1_and_smooth_above() {
+        QFETCH(QString, screen);
+        QFETCH(QString, label);
+        QFETCH(double, smearedAtMost);
+        const Ink text = ink(screen.toStdString(), label.toStdString());
+        if (ratio() > 1) {
+            QVERIFY2(text.greyShare() > 0.2, "the text is not smoothed");
+            return;
+        }
+        QVERIFY2(text.smearedShare() <= smearedAtMost,
+                 qPrintable(QString("%1 of the ink runs are smeared").arg(text.smearedShare())));
+        if (smearedAtMost == 0) QCOMPARE(text.greyShare(), 0.0);
+    }
+
+    // The labels lay out their lines by the font file's own advances: drawn
+    // with or without the hinting, every label of every screen breaks where it did.
+    void hinting_moves_no_line_break() {
+        for (const std::string& name : allScreens().names()) {
+            ui::RecordingHost host;
+            ui::Desktop desktop(allScreens(), host);
+            desktop.open(name);
+            const ui::Screen* s = desktop.screen(name);
+            if (s == nullptr) continue;
+            s->forEachControl([&](const ui::Control& c) {
+                if (c.kind != ui::Kind::Label) return;
+                const ui::Font font = s->fontOf(c);
+                const QString text = view::shownText(c.caption, font);
+                const int width = view::toPixels(c.rect).width() - (c.isBordered ? 2 : 0);
+                QFont unhinted = view::toQFont(font);
+                unhinted.setHintingPreference(QFont::PreferNoHinting);
+                QCOMPARE(view::wrapText(text, view::toQFont(font), width), view::wrapText(text, unhinted, width));
+            });
+        }
+    }
+};
+
+QTEST_MAIN(TestText)
+#include "tst_text.moc"
