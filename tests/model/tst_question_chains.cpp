@@ -1,6 +1,9 @@
-// The square's four question screens: each one walked through its wrong
-// answers, its hint, its right answer and its forward button; the chain from
-// the first question to "Menu"; the access keys of the first question.
+// Every question chain, screen by screen: each one walked through its wrong
+// answers, its hint, its right answer and its forward button; each chain from
+// its first question to "Menu"; the access keys of the first square question.
+//
+// One row per question screen, the chains one after the other, each in its
+// order; a chain's last row has no next screen.
 #include <gtest/gtest.h>
 
 #include "quiz_fixtures.h"
@@ -10,11 +13,9 @@ using quiztest::enabledStates;
 
 namespace {
 
-struct SquareScreen {
+struct QuestionRow {
     const char* screen;
     const char* caption;
-    Border border;
-    bool inTaskbar;
     const char* titlePrefix;  // of the feedback boxes, before the answer's number
     int answerKey;
     const char* rightCaption;
@@ -27,29 +28,32 @@ struct SquareScreen {
     const char* forward;
     const char* forwardCaption;
     const char* next;
+    Border border = Border::FixedSingle;
+    bool inTaskbar = true;
 };
 
-const SquareScreen kSquare[] = {
-    {"qcarre", " Le carré (question 1)", Border::FixedDialog, false, "QCM 1/4. Le carré - réponse ", 2, "1,500 6 dm²",
+const QuestionRow kChains[] = {
+    // The square.
+    {"qcarre", " Le carré (question 1)", "QCM 1/4. Le carré - réponse ", 2, "1,500 6 dm²",
      "Erreur, c'est totalement faux, réfléchis un peu !", "Bravo, c'est totalement vrai, c'est très bien.",
      "Tu peux passer à la question 2.", "Aide QCM. Le carré - question 1.",
      {"Pour t'aider, l'aire du carré est égale au carré d'un côté : A = c².",
       "Les unités de surface sont exprimées en centaine (00).", "Refais le calcul, regarde les unités."},
-     "Command8", "Command6", "&Question 2", "qcarre1"},
-    {"qcarre1", " Le carré (question 2)", Border::FixedSingle, true, "QCM 2/4. Le carré - réponse ", 3, "2,728 m",
+     "Command8", "Command6", "&Question 2", "qcarre1", Border::FixedDialog, false},
+    {"qcarre1", " Le carré (question 2)", "QCM 2/4. Le carré - réponse ", 3, "2,728 m",
      "Mais non, réponse fausse, c'est nul !", "Ta réponse est juste, c'est super !", "Tu peux passer à la question 3.",
      "Aide QCM. Le carré - question 2.",
      {"Pour t'aider, le périmètre du carré est égale à un côté multiplié par 4 : P = c × 4.",
       "Les unités de longueurs sont exprimées en dizaine (0).", "Refais le calcul, regarde les unités."},
      "Command8", "Command6", "Question 3", "qcarre2"},
-    {"qcarre2", " Le carré (question 3)", Border::FixedSingle, true, "QCM 3/4. Le carré - réponse ", 4, "360°",
+    {"qcarre2", " Le carré (question 3)", "QCM 3/4. Le carré - réponse ", 4, "360°",
      "N'importe quoi, tu ne réfléchis pas !", "Ta réponse est vraie, c'est extra !", "Tu peux passer à la question 4.",
      "Aide QCM. Le carré - question 3.",
      {"Pour t'aider, les angles formés à l'intersection des diagonales ou des médiatrices d'un carré sont tous "
       "droits. Ils mesurent tous 90°. Comme il y en a quatre !",
       "Simple, non ?"},
      "Command8", "Command7", "Question 4", "qcarre3"},
-    {"qcarre3", " Le carré (question 4)", Border::FixedSingle, true, "QCM 4/4. Le carré - réponse ", 1, "45°",
+    {"qcarre3", " Le carré (question 4)", "QCM 4/4. Le carré - réponse ", 1, "45°",
      "Non, c'est pas ça, tu es piégé !", "Réponse correcte, c'est très bien !", "Tu peux revenir aux cours.",
      "Aide QCM. Le carré - question 4.",
      {"Pour t'aider, les angles formés par les côtés d'un carré sont tous droits. Ils mesurent tous 90°.",
@@ -58,15 +62,15 @@ const SquareScreen kSquare[] = {
 };
 
 // The main window stays open behind the questions, as in the program.
-struct SquareTest : ::testing::Test {
+struct ChainTest : ::testing::Test {
     Registry registry = quiztest::quizRegistry();
     RecordingHost host;
     Desktop desktop{registry, host};
     void SetUp() override { desktop.open("Ondivar"); }
 };
 
-TEST_F(SquareTest, EachScreenWalkedThroughItsBoxesAndOnward) {
-    for (const SquareScreen& row : kSquare) {
+TEST_F(ChainTest, EachScreenWalkedThroughItsBoxesAndOnward) {
+    for (const QuestionRow& row : kChains) {
         SCOPED_TRACE(row.screen);
         desktop.open(row.screen);
         host.clear();
@@ -84,7 +88,9 @@ TEST_F(SquareTest, EachScreenWalkedThroughItsBoxesAndOnward) {
             const MessageBox& wrong = host.boxes.back();
             EXPECT_EQ(wrong.title, row.titlePrefix + std::to_string(i) + ".");
             EXPECT_EQ(wrong.style, 16);
-            EXPECT_EQ(wrong.lines().front(), row.reproach);
+            const std::string stars(static_cast<std::size_t>(i), '*');
+            EXPECT_EQ(wrong.lines(),
+                      (std::vector<std::string>{row.reproach, stars, "Refais le calcul, regarde les unités."}));
             ASSERT_TRUE(desktop.click(row.screen, row.help));
             const MessageBox& hint = host.boxes.back();
             EXPECT_EQ(hint.title, row.hintTitle);
@@ -112,20 +118,28 @@ TEST_F(SquareTest, EachScreenWalkedThroughItsBoxesAndOnward) {
     }
 }
 
-TEST_F(SquareTest, TheChainRunsFromTheFirstQuestionToMenu) {
-    desktop.open("qcarre");
-    for (const SquareScreen& row : kSquare) {
+// Each chain opened at its first question and run by its forward buttons
+// alone: only the next screen opens, and "Menu" leaves the main window.
+TEST_F(ChainTest, EachChainRunsFromItsFirstQuestionToMenu) {
+    std::string expected;  // the screen the last forward button opened
+    for (const QuestionRow& row : kChains) {
         SCOPED_TRACE(row.screen);
+        if (expected.empty()) desktop.open(row.screen);  // the first question of a chain
+        else ASSERT_EQ(expected, row.screen) << "the rows of a chain follow its order";
         ASSERT_EQ(desktop.openScreens(), (std::vector<std::string>{"Ondivar", row.screen}));
         EXPECT_FALSE(desktop.click(row.screen, row.forward)) << "forward before the right answer";
         desktop.click(row.screen, "Command" + std::to_string(row.answerKey));
         EXPECT_TRUE(desktop.click(row.screen, row.forward));
+        expected = row.next;
+        if (expected.empty()) {
+            EXPECT_EQ(desktop.openScreens(), std::vector<std::string>{"Ondivar"});
+            EXPECT_EQ(host.events.back(), "dismiss " + std::string(row.screen));
+        }
     }
-    EXPECT_EQ(desktop.openScreens(), std::vector<std::string>{"Ondivar"});
-    EXPECT_EQ(host.events.back(), "dismiss qcarre3");
+    EXPECT_TRUE(expected.empty()) << "the last row ends its chain";
 }
 
-TEST_F(SquareTest, AccessKeysWorkOnTheFirstQuestionOnly) {
+TEST_F(ChainTest, AccessKeysWorkOnTheFirstQuestionOnly) {
     desktop.open("qcarre");
     EXPECT_FALSE(desktop.pressAccessKey("qcarre", 'A')) << "help is disabled at first";
     EXPECT_FALSE(desktop.pressAccessKey("qcarre", 'Q')) << "forward is disabled at first";
