@@ -171,6 +171,7 @@ Control QuestionScreen::unitLabel(std::string name, Rect r) {
 }
 
 void QuestionScreen::ask(int answerKey, std::string reproach, std::string praise, std::vector<std::string> hints) {
+    answerKey_ = answerKey;
     const std::string title = shell::topicTitle(name);
     QuizRules rules;
     rules.layout = layout_;

@@ -93,6 +93,11 @@ struct Answer {
 // screen's layout assignment gives the role, and put the button in the design
 // state.
 class QuestionScreen : public ui::Screen {
+public:
+    // The right answer's button, and the forward button it unlocks.
+    std::string rightAnswerName() const { return answerButtonName(answerKey_); }
+    std::string forwardButtonName() const { return rolesOf(layout_).forward; }
+
 protected:
     QuestionScreen(ui::Desktop& desktop, std::string screenName, RowLayout layout,
                    Caption caption = Caption::Numbered);
@@ -128,6 +133,7 @@ private:
 
     RowLayout layout_;
     shell::ChainPosition position_;
+    int answerKey_ = 0;
 };
 
 }  // namespace ondivar::quizzes
