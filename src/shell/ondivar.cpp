@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assets/pictures.h"
+#include "pages/information_boxes.h"
 #include "shell/topics.h"
 #include "ui/desktop.h"
 
@@ -21,11 +22,6 @@ Control topicMenu() {
     items.push_back(menuEntry("MnuQuitter", "Quitter"));
     return menuEntry("MnuOndi", "Sujets", std::move(items));
 }
-
-// The entries that show a box of information rather than open a screen.
-const char* const kInformationEntries[] = {
-    "MnuProg", "MnuContenu", "MnuBrelune", "MnuCopyrit", "MnuConvent", "MnuOrvane", "MnuBelmor",
-};
 
 // The entries that open a page, and the page each one opens.
 const std::pair<const char*, const char*> kPageEntries[] = {
@@ -85,8 +81,8 @@ Ondivar::Ondivar(Desktop& desktop, std::string screenName) : Screen(desktop, std
     for (const auto& [entry, page] : kPageEntries) {
         on(entry, [this, target = std::string(page)] { this->desktop().open(target); });
     }
-    for (const char* entry : kInformationEntries) {
-        on(entry, [this, e = std::string(entry)] { showInformationBox(e); });
+    for (const pages::InformationBox& box : pages::informationBoxes()) {
+        on(box.entry, [this, &box] { this->desktop().messageBox(box.lines, box.title, box.style); });
     }
 }
 
@@ -109,11 +105,6 @@ void Ondivar::openTopic(const std::string& entry, const std::string& firstLesson
     desktop().open(firstLesson);
     // The visited mark: put on, never taken off.
     setChecked(entry, true);
-}
-
-void Ondivar::showInformationBox([[maybe_unused]] const std::string& entry) {
-    // The information boxes of the menu come with the reference pages; until
-    // then their entries show nothing.
 }
 
 }  // namespace ondivar::shell

@@ -17,7 +17,6 @@ public:
 
 private:
     void openTopic(const std::string& entry, const std::string& firstLesson);
-    void showInformationBox(const std::string& entry);
 };
 
 }  // namespace ondivar::shell

@@ -56,12 +56,22 @@ struct MainWindowTest : ::testing::Test {
 
 enum class Effect { Nothing, Opens, Box, Calculator, Ends };
 
+// The box an entry shows: its title, style, number of lines and which of
+// them (from 0) are empty.
+struct BoxFacts {
+    const char* title = "";
+    int style = 0;
+    std::size_t lines = 0;
+    std::vector<std::size_t> empty;
+};
+
 struct MenuRow {
     const char* menu;  // "" on the bar itself
     const char* entry;
     const char* caption;
     Effect effect;
     const char* target = "";  // the screen it opens
+    BoxFacts box = {};
 };
 
 // Every entry, left to right and top to bottom.
@@ -87,14 +97,19 @@ const MenuRow kMenu[] = {
     {"", "MnuVolum", "Volumes", Effect::Opens, "Volumes"},
     {"", "Mnuseparati", "", Effect::Nothing},
     {"", "MnuApropo", "A propos", Effect::Nothing},
-    {"MnuApropo", "MnuProg", "Programme", Effect::Box},
-    {"MnuApropo", "MnuContenu", "Contenu", Effect::Box},
-    {"MnuApropo", "MnuBrelune", "Brelune", Effect::Box},
-    {"MnuApropo", "MnuCopyrit", "Droits d'auteur", Effect::Box},
+    {"MnuApropo", "MnuProg", "Programme",
+     Effect::Box, "", {"Ondivar 96 v. 1.00 {32 bits}.", 64, 10, {2, 4, 6, 8}}},
+    {"MnuApropo", "MnuContenu", "Contenu",
+     Effect::Box, "", {"Ondivar 96 v. 1.00. - Contenu.", 64, 11, {2, 5, 9}}},
+    {"MnuApropo", "MnuBrelune", "Brelune",
+     Effect::Box, "", {" Ondivar 96 v. 1.00. - Brelune.", 64, 7, {1}}},
+    {"MnuApropo", "MnuCopyrit", "Droits d'auteur",
+     Effect::Box, "", {" Ondivar 96 v. 1.00. - Droits d'auteur.", 64, 9, {3, 7}}},
     {"MnuApropo", "MnuAuteur", "Auteur", Effect::Opens, "Auteur"},
     {"", "Mnuseparatio", "", Effect::Nothing},
     {"", "MnuAide", "Aide", Effect::Nothing},
-    {"MnuAide", "MnuConvent", "Convention", Effect::Box},
+    {"MnuAide", "MnuConvent", "Convention",
+     Effect::Box, "", {"Ondivar 96 v. 1.00. - Convention.", 48, 11, {4}}},
     {"MnuAide", "MnuHlpSujet", "Menu", Effect::Opens, "Sujet"},
     {"MnuAide", "MnuEAO", "EAO", Effect::Opens, "EAO"},
     {"MnuAide", "MnuQCM", "QCM", Effect::Opens, "QCM"},
@@ -104,8 +119,10 @@ const MenuRow kMenu[] = {
     {"MnuExtra", "MnuParodie", "Parodie", Effect::Opens, "Parodie"},
     {"", "MnuX", "", Effect::Nothing},
     {"", "MnuIntero", "?", Effect::Nothing},
-    {"MnuIntero", "MnuOrvane", "L'Orvane", Effect::Box},
-    {"MnuIntero", "MnuBelmor", "Le Belmor", Effect::Box},
+    {"MnuIntero", "MnuOrvane", "L'Orvane",
+     Effect::Box, "", {" Ondivar 96 v. 1.00. - L'Orvane.", 64, 3, {1}}},
+    {"MnuIntero", "MnuBelmor", "Le Belmor",
+     Effect::Box, "", {" Ondivar 96 v. 1.00. - Le «Belmor».", 64, 3, {1}}},
 };
 
 TEST_F(MainWindowTest, TheMenuBarHoldsTheseEntriesInThisOrder) {
@@ -151,12 +168,25 @@ TEST(MainWindowMenu, EveryEntryDoesWhatItsRowSays) {
             EXPECT_EQ(desktop.openScreens(), (std::vector<std::string>{"Ondivar", row.target}));
             EXPECT_EQ(host.events, (std::vector<std::string>{std::string("present ") + row.target}));
             break;
-        case Effect::Box:
-            // The texts of the information boxes come with the reference pages:
-            // at most the entry's one box, and no screen opens.
+        case Effect::Box: {
             EXPECT_EQ(desktop.openScreens(), (std::vector<std::string>{"Ondivar"}));
-            EXPECT_LE(host.boxes.size(), 1u);
+            ASSERT_EQ(host.boxes.size(), 1u);
+            const MessageBox box = host.boxes[0];
+            EXPECT_EQ(box.title, row.box.title);
+            EXPECT_EQ(box.style, row.box.style);
+            const std::vector<std::string> lines = box.lines();
+            ASSERT_EQ(lines.size(), row.box.lines);
+            std::vector<std::size_t> empty;
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                if (lines[i].empty()) empty.push_back(i);
+            }
+            EXPECT_EQ(empty, row.box.empty);
+            // Chosen again, the same box again.
+            EXPECT_TRUE(desktop.click("Ondivar", row.entry));
+            ASSERT_EQ(host.boxes.size(), 2u);
+            EXPECT_EQ(host.boxes[1], box);
             break;
+        }
         case Effect::Ends:
             EXPECT_TRUE(desktop.openScreens().empty());
             EXPECT_EQ(host.events, (std::vector<std::string>{"quit"}));
@@ -171,6 +201,24 @@ TEST(MainWindowMenu, EveryEntryDoesWhatItsRowSays) {
             });
         }
     }
+}
+
+std::size_t codePoints(const std::string& s) {
+    return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](unsigned char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// The blanks and signs of the boxes that a careless copy would lose.
+TEST_F(MainWindowTest, TheBoxesKeepTheirBlanksAndSigns) {
+    desktop.click("Ondivar", "MnuConvent");
+    desktop.click("Ondivar", "MnuProg");
+    ASSERT_EQ(host.boxes.size(), 2u);
+    const std::vector<std::string> convention = host.boxes[0].lines();
+    const std::string ticks = convention[3];
+    EXPECT_TRUE(ticks.ends_with("traits." + std::string(65, ' '))) << "65 blanks after the line";
+    EXPECT_EQ(codePoints(ticks), 139u);
+    EXPECT_EQ(convention[1], "Le signe «×» remplace le signe équivalent «·».");
+    const std::string owner = host.boxes[1].lines().back();
+    EXPECT_EQ(owner.find_first_not_of(' '), 19u) << "the owner line is indented by 19 blanks";
 }
 
 TEST(MainWindowMenu, ScreensNotBuiltYetOpenNothingAndHarmNothing) {
