@@ -6,5 +6,7 @@
 namespace ondivar::lessons {
 
 void registerSquareLessons(ui::Registry& registry);
+void registerParallelogramLessons(ui::Registry& registry);
+void registerTrapeziumLessons(ui::Registry& registry);
 
 }  // namespace ondivar::lessons

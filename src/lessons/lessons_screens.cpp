@@ -5,6 +5,8 @@ namespace ondivar::lessons {
 
 void registerScreens(ui::Registry& registry) {
     registerSquareLessons(registry);
+    registerParallelogramLessons(registry);
+    registerTrapeziumLessons(registry);
 }
 
 }  // namespace ondivar::lessons

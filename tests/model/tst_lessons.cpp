@@ -269,6 +269,23 @@ TEST_F(LessonsTest, EveryScreenHasItsFrame) {
     }
 }
 
+// A perimeter of two pairs of equal sides is the sum of two sides, doubled:
+// the formula shows the brackets that make it so.
+TEST_F(LessonsTest, PerimeterFormulasOfTwoPairsOfSidesCarryTheirBrackets) {
+    struct Formula {
+        const char* screen;
+        const char* control;
+        const char* text;
+    };
+    for (const Formula& f : {Formula{"paral", "Label16", "P = L + l + L' + l' = (L + l) × 2"}}) {
+        SCOPED_TRACE(f.screen);
+        desktop.open(f.screen);
+        const Control* label = desktop.screen(f.screen)->find(f.control);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->caption, f.text);
+    }
+}
+
 TEST_F(LessonsTest, ButtonFontsAndColoursOfTheSquareRow) {
     openAll({"carre", "carre1"});
     struct Expect {
