@@ -15,7 +15,7 @@ const std::vector<std::string>& screensStillToBuild() {
         "qrect",   "qrect1",  "qrect2",   "qrect3",   "qlos",     "qlos1",   "qlos2",   "qlos3",
         "qparal",  "qparal1", "qtrap",    "qtrap1",   "Qtriangl", "Qtriang1", "Qtr_rct", "Qtri_iso",
         "Qtri_equ", "Qcercle", "Qdisque",
-        "Angles",  "Volumes", "Parodie",  "Auteur",   "Sujet",    "EAO",     "QCM",
+        "Volumes", "Parodie",  "Auteur",   "Sujet",    "EAO",     "QCM",
     };
     return names;
 }
@@ -38,6 +38,7 @@ const ui::Registry& allScreens() {
         shell::registerScreens(r);
         lessons::registerScreens(r);
         quizzes::registerScreens(r);
+        pages::registerScreens(r);
         for (const std::string& name : screensStillToBuild()) {
             if (r.has(name)) throw std::logic_error(name + " is built: take it off the screens still to build");
             // A lesson screen not built yet shows its frame: its buttons work.

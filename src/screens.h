@@ -11,6 +11,7 @@ namespace ondivar {
 namespace shell { void registerScreens(ui::Registry& registry); }
 namespace lessons { void registerScreens(ui::Registry& registry); }
 namespace quizzes { void registerScreens(ui::Registry& registry); }
+namespace pages { void registerScreens(ui::Registry& registry); }
 
 // The screens not built yet: a lesson screen among them shows its frame
 // alone; any other opens nothing. The list only shrinks.

@@ -9,7 +9,8 @@
 #
 # The way: "&Ouvrir", "Sujets" then "Le carré", "&Cours 2", "&Q.C.M.", a wrong
 # answer and its box, the hint, the right answer, then every question of the
-# square to "Menu", which leaves the main window alone.
+# square to "Menu", which leaves the main window alone; then "Extra", "Angles"
+# and its "Dico"; "Quitter" last.
 #
 # The tutor runs in a D-Bus session of its own (dbus-run-session), so that no
 # bus daemon outlives it; the run ends with "Quitter", and fails if any process
@@ -282,6 +283,39 @@ qcarre1|$Q2|5040 4680 1215 375|QCM 2/4. Le carré - réponse 3.|7560 6120 1215 3
 qcarre2|$Q3|6600 4560 1095 375|QCM 3/4. Le carré - réponse 4.|7560 6120 1215 375|$Q4
 qcarre3|$Q4|1920 4560 1215 375|QCM 4/4. Le carré - réponse 1.|7440 6120 1215 375|
 EOF
+
+# ---- The angles page ------------------------------------------------------------
+
+# Opens the menu the given number of titles right of "Sujets" (the keyboard
+# skips the empty slots between the titles), its first entry highlighted.
+open_menu() {
+    click_in "$MAIN" 25 10
+    expect_menu
+    local i
+    for ((i = 0; i < $1; i++)); do xdotool key Right; done
+    sleep 0.2
+}
+
+angles_page() {
+    local angles=" Ondivar 96 - Les angles." dico="Ondivar 95 v.1.00 {32 bits} - Dico."
+    step "Extra, Angles opens the angles page"
+    open_menu 6
+    xdotool key Return
+    expect_windows "$MAIN" "$angles"
+    shot angles
+
+    step "Dico shows the angles page's glossary box"
+    click_in "$angles" $(((240 + 615 / 2) / 15 + 2)) $(((5280 + 375 / 2) / 15 + 2))
+    expect_windows "$MAIN" "$angles" "$dico"
+    shot angles-dico
+    close_box "$dico"
+    expect_windows "$MAIN" "$angles"
+
+    step "&Fermer closes the angles page"
+    keys_to "$angles" alt+f
+    expect_windows "$MAIN"
+}
+angles_page
 
 step "Quitter ends the program"
 click_in "$MAIN" 25 10

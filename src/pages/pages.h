@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/desktop.h"
+
+// The reference and help pages, one file per family, each registering its own.
+namespace ondivar::pages {
+
+void registerAnglesPage(ui::Registry& registry);
+
+}  // namespace ondivar::pages

@@ -1,0 +1,10 @@
+#include "pages/pages.h"
+#include "screens.h"
+
+namespace ondivar::pages {
+
+void registerScreens(ui::Registry& registry) {
+    registerAnglesPage(registry);
+}
+
+}  // namespace ondivar::pages
