@@ -21,7 +21,7 @@ Animat::Animat(Desktop& desktop, std::string screenName) : Screen(desktop, std::
     backColour = colours::lightGrey;
     icon = assets::programIcon();
     picture = assets::titleBitmap();
-    // No user scale: the heart bounces in twips over the whole inside.
+    // No user scale: places are in twips of the inside; the heart bounces in heartField.
     controls = {
         button("Command1", "&Fermer", {2520, 3720, 975, 375}).hidden(),
         pictureBox("Picture3", {240, 120, 495, 495}).bordered(false).back(colours::lightGrey)
@@ -68,12 +68,12 @@ void Animat::showNextCell() {
 void Animat::bounce() {
     const Rect was = placeOf("Picture2");
     move("Picture2", was.left + dx_, was.top + dy_);
-    // Each rule reads the scale and the heart's place afresh; where both rules
-    // of one axis hold, the later one wins. Touching an edge is not beyond it.
-    if (scale().left > placeOf("Picture2").left) dx_ = kStep;
-    if (placeOf("Picture2").right() > scale().width + scale().left) dx_ = -kStep;
-    if (scale().top > placeOf("Picture2").top) dy_ = kStep;
-    if (placeOf("Picture2").bottom() > scale().height + scale().top) dy_ = -kStep;
+    // Each rule reads the heart's field and place afresh; where both rules of
+    // one axis hold, the later one wins. Touching an edge is not beyond it.
+    if (heartField.left > placeOf("Picture2").left) dx_ = kStep;
+    if (placeOf("Picture2").right() > heartField.width + heartField.left) dx_ = -kStep;
+    if (heartField.top > placeOf("Picture2").top) dy_ = kStep;
+    if (placeOf("Picture2").bottom() > heartField.height + heartField.top) dy_ = -kStep;
 }
 
 }  // namespace ondivar::shell

@@ -16,6 +16,14 @@ public:
 
     void load() override;
 
+    // The area the heart bounces in, in twips of the inside: the top right
+    // corner of the title picture, right of its first credit line and above
+    // the edition, where the picture shows only its ground and no control but
+    // the animation box (in front of the heart) lies. The bounce's rules read
+    // it as their scale, so that the heart, a step beyond it at most, hides
+    // no text and never comes near a button.
+    ui::Scale heartField{4650, 0, 2370, 1200};
+
     // The animation's state, for the tests: the frame-strip cell shown last and
     // the heart's two steps.
     int cellIndex() const { return cellIndex_; }

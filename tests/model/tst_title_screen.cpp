@@ -46,8 +46,8 @@ TEST_F(TitleScreenTest, TheCellsCycleFromZeroToTwentyThreeAndBack) {
 }
 
 // The heart starts a tick at (left, top) with the given step signs; after the
-// tick it stands one step further and has the expected steps. Its inside is
-// 7020x4905 twips and the heart 480x480.
+// tick it stands one step further and has the expected steps. Its field is
+// 4650 to 7020 across and 0 to 1200 down, the heart 480x480.
 struct BounceCase {
     const char* what;
     int dxBefore, dyBefore;
@@ -55,19 +55,19 @@ struct BounceCase {
     int dxAfter, dyAfter;
 };
 
-TEST_F(TitleScreenTest, TheHeartTurnsBackOnlyBeyondAnEdge) {
+TEST_F(TitleScreenTest, TheHeartTurnsBackOnlyBeyondAnEdgeOfItsField) {
     const BounceCase cases[] = {
-        {"inside", 100, 100, 3000, 2000, 100, 100},
-        {"touching the right edge", 100, 100, 6440, 2000, 100, 100},
-        {"beyond the right edge", 100, 100, 6441, 2000, -100, 100},
-        {"touching the bottom edge", 100, 100, 3000, 4325, 100, 100},
-        {"beyond the bottom edge", 100, 100, 3000, 4326, 100, -100},
-        {"touching the left edge", -100, -100, 100, 2000, -100, -100},
-        {"beyond the left edge", -100, -100, 99, 2000, 100, -100},
-        {"touching the top edge", -100, -100, 3000, 100, -100, -100},
-        {"beyond the top edge", -100, -100, 3000, 99, -100, 100},
-        {"beyond the bottom right corner", 100, 100, 6441, 4326, -100, -100},
-        {"beyond the top left corner", -100, -100, 99, 99, 100, 100},
+        {"inside", 100, 100, 5000, 300, 100, 100},
+        {"touching the right edge", 100, 100, 6440, 300, 100, 100},
+        {"beyond the right edge", 100, 100, 6441, 300, -100, 100},
+        {"touching the bottom edge", 100, 100, 5000, 620, 100, 100},
+        {"beyond the bottom edge", 100, 100, 5000, 621, 100, -100},
+        {"touching the left edge", -100, -100, 4750, 300, -100, -100},
+        {"beyond the left edge", -100, -100, 4749, 300, 100, -100},
+        {"touching the top edge", -100, -100, 5000, 100, -100, -100},
+        {"beyond the top edge", -100, -100, 5000, 99, -100, 100},
+        {"beyond the bottom right corner", 100, 100, 6441, 621, -100, -100},
+        {"beyond the top left corner", -100, -100, 4749, 99, 100, 100},
     };
     for (const BounceCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -75,7 +75,7 @@ TEST_F(TitleScreenTest, TheHeartTurnsBackOnlyBeyondAnEdge) {
         desktop.open("Animat");
         // Turn the steps the way the case needs by throwing the heart out once.
         if (c.dxBefore < 0 || c.dyBefore < 0) {
-            title().move("Picture2", c.dxBefore < 0 ? 7020 : 3000, c.dyBefore < 0 ? 4905 : 2000);
+            title().move("Picture2", c.dxBefore < 0 ? 7020 : 5000, c.dyBefore < 0 ? 4905 : 300);
             desktop.tick("Animat", "Timer2");
         }
         ASSERT_EQ(title().dx(), c.dxBefore);
@@ -89,24 +89,31 @@ TEST_F(TitleScreenTest, TheHeartTurnsBackOnlyBeyondAnEdge) {
 }
 
 TEST_F(TitleScreenTest, WhereBothRulesOfAnAxisHoldTheLaterOneWins) {
-    // A screen narrower and lower than the heart: it is beyond both edges of each axis at once.
-    title().place.width = 400;
-    title().place.height = 400;
+    // A field narrower and lower than the heart: it is beyond both edges of each axis at once.
+    title().heartField = {0, 0, 400, 400};
     title().move("Picture2", -150, -150);
     desktop.tick("Animat", "Timer2");
     EXPECT_EQ(title().dx(), -100);
     EXPECT_EQ(title().dy(), -100);
 }
 
-TEST_F(TitleScreenTest, TheHeartKeepsBouncingInsideTheScreen) {
+// Bouncing in its field, a step beyond it at most, the heart never lies over
+// a button. (That it hides no text is probed in the pixels of the screen.)
+TEST_F(TitleScreenTest, TheHeartBouncesInItsFieldAwayFromTheButtons) {
+    const Scale field = title().heartField;
     bool turnedX = false, turnedY = false;
     for (int i = 0; i < 500; ++i) {
         desktop.tick("Animat", "Timer2");
         const Rect r = heart();
-        ASSERT_GE(r.left, -100) << "tick " << i;
-        ASSERT_GE(r.top, -100) << "tick " << i;
-        ASSERT_LE(r.right(), 7020 + 100) << "tick " << i;
-        ASSERT_LE(r.bottom(), 4905 + 100) << "tick " << i;
+        ASSERT_GE(r.left, field.left - 100) << "tick " << i;
+        ASSERT_GE(r.top, field.top - 100) << "tick " << i;
+        ASSERT_LE(r.right(), field.left + field.width + 100) << "tick " << i;
+        ASSERT_LE(r.bottom(), field.top + field.height + 100) << "tick " << i;
+        for (const char* button : {"onoff", "Command1"}) {
+            const Rect b = title().placeOf(button);
+            const bool apart = r.right() <= b.left || b.right() <= r.left || r.bottom() <= b.top || b.bottom() <= r.top;
+            ASSERT_TRUE(apart) << "tick " << i << ": the heart lies over " << button;
+        }
         turnedX = turnedX || title().dx() < 0;
         turnedY = turnedY || title().dy() < 0;
     }

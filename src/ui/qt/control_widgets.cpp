@@ -95,6 +95,11 @@ Qt::BrushStyle brushStyle(ui::FillStyle style) {
     return Qt::NoBrush;
 }
 
+bool holdsButton(const ui::Control& c) {
+    return std::any_of(c.children.begin(), c.children.end(),
+                       [](const ui::Control& inner) { return inner.kind == ui::Kind::Button || holdsButton(inner); });
+}
+
 // Room around a line or shape for a border wider than one pixel.
 int marginFor(const ui::Control& c) { return std::max(1, c.borderWidth); }
 
@@ -128,8 +133,9 @@ ControlWidget::ControlWidget(const ui::Control& control, const ui::Font& font, Q
     : QWidget(parent), control_(control), uiFont_(font), font_(toQFont(font)) {
     setObjectName(QString::fromStdString(control.fullName()));
     setFont(font_);
-    // Only buttons answer the mouse; whatever is painted lets clicks through.
-    if (!control.isContainer()) setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Only buttons answer the mouse; whatever is painted lets clicks through,
+    // a picture box or frame too unless it holds a button.
+    if (!holdsButton(control)) setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void ControlWidget::apply(const ui::Control& control) {
