@@ -1,7 +1,12 @@
 // The modal box a model's message box becomes, looked at before it is shown.
+#include <QFontInfo>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
+#include "ui/qt/control_widgets.h"
+#include "ui/qt/fonts.h"
 #include "ui/qt/message_dialog.h"
 
 using namespace ondivar;
@@ -45,6 +50,48 @@ private slots:
         QCOMPARE(dialog->icon(), icon);
         QCOMPARE(dialog->standardButtons(), buttons);
         QCOMPARE(static_cast<QAbstractButton*>(dialog->defaultButton()), dialog->button(QMessageBox::Ok));
+    }
+
+    void drawn_in_the_screens_plain_face_at_their_size() {
+        view::installFonts();
+        const auto dialog = view::makeMessageBox({"t", "p", 64});
+        const QFontInfo info(dialog->findChild<QLabel*>("qt_msgbox_label")->font());
+        QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(info.pixelSize(), 11);
+        QVERIFY(!info.bold());
+    }
+
+    // A line as wide as this many of the box's widest lines (two thirds of the
+    // screen, less the icon and margins): on one line while it fits, broken at
+    // blanks beyond, and the box never wider than two thirds of the screen.
+    void lines_wrap_only_beyond_two_thirds_of_the_screen_data() {
+        QTest::addColumn<double>("share");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("wider than Qt's own boxes allow, one line") << 0.9 << 1;
+        QTest::newRow("wider than the box may be: two lines") << 1.5 << 2;
+    }
+    void lines_wrap_only_beyond_two_thirds_of_the_screen() {
+        QFETCH(double, share);
+        QFETCH(int, lines);
+        view::installFonts();
+        const auto probe = view::makeMessageBox({"t", "p", 64});
+        probe->show();
+        const auto* probeLabel = probe->findChild<QLabel*>("qt_msgbox_label");
+        const int screenWidth = probe->screen()->availableGeometry().width();
+        const int widest = screenWidth * 2 / 3 - (probe->width() - probeLabel->width());
+        QString line = "Angle : ";
+        while (view::lineWidth(line, probeLabel->font()) < widest * share) line += "mot ";
+
+        const auto dialog = view::makeMessageBox({"t", line.trimmed().toStdString(), 64});
+        dialog->show();
+        QTest::qWait(50);  // the layout requests that follow the showing
+        const auto* label = dialog->findChild<QLabel*>("qt_msgbox_label");
+        QCOMPARE(label->text().split(u'\n').size(), lines);
+        QVERIFY(label->text().startsWith("Angle : mot"));
+        QVERIFY(dialog->width() <= screenWidth * 2 / 3);
+        QVERIFY(label->width() >= label->sizeHint().width());  // nothing cut
+        // Qt's own boxes wrap where they would grow wider than half the screen, or 500 pixels.
+        if (lines == 1) QVERIFY(dialog->width() > std::min(screenWidth / 2, 500));
     }
 
     void buttons_read_in_french() {

@@ -1,9 +1,16 @@
 #include "ui/qt/message_dialog.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QTranslator>
+
+#include "ui/font.h"
+#include "ui/qt/control_widgets.h"
+#include "ui/qt/fonts.h"
 
 namespace ondivar::view {
 
@@ -27,12 +34,41 @@ QString shownLine(const std::string& line) {
     return text;
 }
 
+// A box in the screens' plain sans-serif face at their size, whose lines
+// wrap only where they would make it wider than two thirds of the screen
+// (Qt's own boxes wrap at about 460 pixels).
+class ScreenMessageBox : public QMessageBox {
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);  // Qt sizes the box, wrapping at its own limit
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (label == nullptr || screen() == nullptr) return;
+        const int around = width() - label->width();  // the icon, margins and spacing
+        const int widest = screen()->availableGeometry().width() * 2 / 3 - around;
+        label->setWordWrap(false);
+        label->setText(wrapText(text(), label->font(), widest).join(u'\n'));
+        setFixedSize(layout()->totalMinimumSize());
+        adjustPosition(parentWidget());  // centred again at its new size
+        fitted_ = true;
+    }
+    bool event(QEvent* event) override {
+        // Once fitted, the box keeps its lines: QMessageBox would wrap them
+        // again at its own limit on the next layout request.
+        if (fitted_ && event->type() == QEvent::LayoutRequest) return QDialog::event(event);
+        return QMessageBox::event(event);
+    }
+
+private:
+    bool fitted_ = false;
+};
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> makeMessageBox(const ui::MessageBox& box) {
     QStringList lines;
     for (const std::string& line : box.lines()) lines << shownLine(line);
-    auto dialog = std::make_unique<QMessageBox>();
+    std::unique_ptr<QMessageBox> dialog = std::make_unique<ScreenMessageBox>();
+    dialog->setFont(drawnFont(toQFont(ui::fonts::sans), dialog->devicePixelRatioF()));
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setWindowTitle(QString::fromStdString(box.title));
     dialog->setIcon(iconOf(box.icon()));

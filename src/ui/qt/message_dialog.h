@@ -10,7 +10,9 @@ namespace ondivar::view {
 // The modal box for a model's message box, ready to exec(): title, the
 // prompt's lines as separate plain-text lines (empty lines and trailing blanks
 // kept; trailing blanks are made non-breaking so that they keep their width),
-// the icon and buttons of the style (OK, or OK and Cancel).
+// the icon and buttons of the style (OK, or OK and Cancel). It is drawn in the
+// screens' plain sans-serif face at their size, and a line wraps only where it
+// would make the box wider than two thirds of the screen.
 std::unique_ptr<QMessageBox> makeMessageBox(const ui::MessageBox& box);
 
 // Qt's own French translation, so that the boxes' buttons read "OK" and
