@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
 #include <QRawFont>
@@ -128,18 +129,37 @@ bool smoothedAtItsSize(const QFont& font) {
 
 }  // namespace
 
+namespace {
+
+// The font with hinting off. Full hinting rounds each glyph's advance to whole
+// pixels, which design metrics alone do not undo; unhinted, the advances are
+// the file's own.
+QFont unhinted(const QFont& font) {
+    QFont f = font;
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+}  // namespace
+
 int lineWidth(const QString& text, const QFont& font) {
     static const QTextOption option = designMetrics();
-    return static_cast<int>(std::lround(QFontMetricsF(font).horizontalAdvance(text, option)));
+    return static_cast<int>(std::lround(QFontMetricsF(unhinted(font)).horizontalAdvance(text, option)));
 }
 
 void drawLine(QPainter& painter, qreal x, qreal y, const QString& text) {
-    QTextLayout layout(text, painter.font());
+    // Glyphs placed by the unhinted layout, drawn in the painter's own (hinted) font.
+    QTextLayout layout(text, unhinted(painter.font()));
     layout.setTextOption(designMetrics());
     layout.beginLayout();
     QTextLine line = layout.createLine();
     layout.endLayout();
-    if (line.isValid()) line.draw(&painter, QPointF(x, y - line.ascent()));
+    if (!line.isValid()) return;
+    const QRawFont drawn = QRawFont::fromFont(painter.font());
+    for (QGlyphRun run : line.glyphRuns()) {
+        run.setRawFont(drawn);
+        painter.drawGlyphRun(QPointF(x, y - line.ascent()), run);
+    }
 }
 
 QFont drawnFont(const QFont& font, qreal devicePixelRatio) {
