@@ -8,5 +8,6 @@ namespace ondivar::lessons {
 void registerSquareLessons(ui::Registry& registry);
 void registerParallelogramLessons(ui::Registry& registry);
 void registerTrapeziumLessons(ui::Registry& registry);
+void registerTrianglesLessons(ui::Registry& registry);
 
 }  // namespace ondivar::lessons

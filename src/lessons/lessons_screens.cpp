@@ -7,6 +7,7 @@ void registerScreens(ui::Registry& registry) {
     registerSquareLessons(registry);
     registerParallelogramLessons(registry);
     registerTrapeziumLessons(registry);
+    registerTrianglesLessons(registry);
 }
 
 }  // namespace ondivar::lessons
