@@ -328,12 +328,13 @@ QJsonValue clickUnlockedBy(const ui::Screen& s, const std::string& answer) {
     return unlocked;
 }
 
-// On a question screen, the help button after the first wrong answer (so that
-// the hint box is on record) and the forward button after the right answer.
+// On a screen whose answers show feedback boxes (the question screens and the
+// quiz help page), the help button after the first wrong answer (so that the
+// hint box is on record) and the forward button after the right answer.
 void questionClicksJson(const ui::Screen& s, QJsonObject& description) {
-    if (!shell::chainPosition(s.name)) return;
     const std::vector<std::string> wrong = answersWithBox(s, 16);
     const std::vector<std::string> right = answersWithBox(s, 48);
+    if (wrong.empty() && right.empty()) return;
     description["hintAfterWrongAnswer"] = wrong.empty() ? QJsonValue::Null : clickUnlockedBy(s, wrong.front());
     description["forwardAfterRightAnswer"] = right.empty() ? QJsonValue::Null : clickUnlockedBy(s, right.front());
 }

@@ -53,11 +53,44 @@ void paintSkier(QPainter& p) {
     p.setBrush(Qt::NoBrush);
 }
 
+// The help pages' icon: a wide-open eye, dark blue iris and black lashes, on a
+// transparent ground.
+void paintEye(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QPainterPath white;
+    white.moveTo(2, 17);
+    white.cubicTo(8, 7, 24, 7, 30, 17);
+    white.cubicTo(24, 26, 8, 26, 2, 17);
+    p.fillPath(white, kWhite);
+    // The iris, its pupil and a glint, within the white.
+    p.save();
+    p.setClipPath(white);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kNavy);
+    p.drawEllipse(QPointF(16, 16.5), 6.5, 6.5);
+    p.setBrush(QColor(0x20, 0x40, 0xC0));
+    p.drawEllipse(QPointF(16, 16.5), 4.5, 4.5);
+    p.setBrush(kBlack);
+    p.drawEllipse(QPointF(16, 16.5), 2.5, 2.5);
+    p.setBrush(kWhite);
+    p.drawEllipse(QPointF(17.5, 14.5), 1.2, 1.2);
+    p.restore();
+    // The lids and, along the upper one, the lashes.
+    p.setPen(QPen(kBlack, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(white);
+    p.setPen(QPen(kBlack, 1.3, Qt::SolidLine, Qt::RoundCap));
+    const QPointF lashes[][2] = {{{6, 12.5}, {3.5, 9}},  {{9.5, 10.3}, {8, 6}},    {{13, 9.3}, {12.5, 4.5}},
+                                 {{16, 9.3}, {16, 4}},   {{19, 9.3}, {19.5, 4.5}}, {{22.5, 10.3}, {24, 6}},
+                                 {{26, 12.5}, {28.5, 9}}};
+    for (const auto& lash : lashes) p.drawLine(lash[0], lash[1]);
+}
+
 }  // namespace
 
 std::vector<Painter> pagePictures() {
     return {
         {skierIcon().id, paintSkier},
+        {eyeIcon().id, paintEye},
     };
 }
 

@@ -9,7 +9,7 @@ const std::vector<Picture>& allPictures() {
         quizIcon(),            pagesIcon(),           topicIcon("carre"),    topicIcon("rect"),
         topicIcon("los"),      topicIcon("paral"),    topicIcon("trap"),     topicIcon("triangl"),
         topicIcon("tri_rect"), topicIcon("tri_iso"), topicIcon("tri_equi"), topicIcon("cercle"),
-        topicIcon("disque"),   skierIcon(),
+        topicIcon("disque"),   skierIcon(),           eyeIcon(),
     };
     return list;
 }

@@ -6,5 +6,6 @@
 namespace ondivar::pages {
 
 void registerAnglesPage(ui::Registry& registry);
+void registerQuizHelpPage(ui::Registry& registry);
 
 }  // namespace ondivar::pages

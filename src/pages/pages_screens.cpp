@@ -5,6 +5,7 @@ namespace ondivar::pages {
 
 void registerScreens(ui::Registry& registry) {
     registerAnglesPage(registry);
+    registerQuizHelpPage(registry);
 }
 
 }  // namespace ondivar::pages

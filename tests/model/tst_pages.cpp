@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "quiz_fixtures.h"
 #include "screens.h"
 #include "ui/recording_host.h"
 
@@ -20,6 +21,11 @@ struct PagesTest : ::testing::Test {
     Desktop desktop{allScreens(), host};
     // The main window stays open behind the pages, as in the program.
     void SetUp() override { desktop.open("Ondivar"); }
+    // The quiz help page's answers 1 to 4, help and forward: '1' enabled.
+    std::string mockStates() {
+        return quiztest::enabledStates(*desktop.screen("QCM"),
+                                       {"Command1", "Command2", "Command3", "Command4", "Command5", "Command8"});
+    }
 };
 
 // A click on a page's button, with another screen open beforehand or not, and
@@ -49,6 +55,63 @@ TEST_F(PagesTest, EveryButtonOfThePagesOpensClosesOrShowsWhatItsRowSays) {
         EXPECT_EQ(host.events, row.events);
         EXPECT_FALSE(desktop.ended());
     }
+}
+
+// One click on the quiz help page: the box it shows (none: no box) and the
+// enabled states after it, of answers 1 to 4, help and forward.
+struct MockStep {
+    const char* click;
+    const char* title;
+    int style;
+    std::vector<std::string> lines;
+    const char* after;
+};
+
+const std::string kReproach = "Non, c'est pas ça, tu t'es fais eu !";
+const std::string kRetry = "Refais le calcul, regarde les unités.";
+
+TEST_F(PagesTest, TheQuizHelpPageAnswersAsAQuestionScreenWithItsOwnTexts) {
+    const std::vector<MockStep> steps = {
+        {"Command2", "QCM 2/4. Le carré - réponse 2.", 16, {kReproach, "**", kRetry}, "101110"},
+        {"Command5", "Aide QCM. Le carré - question 1.", 32,
+         {"Pour t'aider, les angles formés par les côtés d'un carré sont tous droits. Ils mesurent tous 90°.",
+          "Le reste, tu le sauras au prochain épisode...", "C'est pas drôle, ça ?"},
+         "101100"},
+        {"Command4", "QCM 1/4. Le carré - réponse 4.", 16, {kReproach, "****", kRetry}, "101010"},
+        {"Command1", "QCM 1/4. Le carré - réponse 1.", 16, {kReproach, "*", kRetry}, "001010"},
+        {"Command3", "QCM 4/4. Le carré - réponse 3.", 48,
+         {"Au troisième coup, c'est le bon !", "¤¤¤", "Tu peux revenir aux cours."}, "001011"},
+        {"Command6", "", 0, {}, "001011"},
+        {"Command7", "", 0, {}, "001011"},
+    };
+    desktop.open("QCM");
+    for (const MockStep& step : steps) {
+        SCOPED_TRACE(step.click);
+        host.clear();
+        EXPECT_TRUE(desktop.click("QCM", step.click));
+        if (*step.title == '\0') {
+            EXPECT_TRUE(host.boxes.empty());
+        } else {
+            ASSERT_EQ(host.boxes.size(), 1u);
+            EXPECT_EQ(host.boxes[0].title, step.title);
+            EXPECT_EQ(host.boxes[0].style, step.style);
+            EXPECT_EQ(host.boxes[0].lines(), step.lines);
+        }
+        EXPECT_EQ(mockStates(), step.after);
+    }
+    EXPECT_TRUE(desktop.isOpen("Unites")) << "Tableau des Unités";
+    EXPECT_EQ(host.calculatorLaunches, 1) << "Calculatrice";
+
+    // "Question 2 à 4 et Menu" only closes the page, whatever its caption says;
+    // opened again, the page starts afresh.
+    host.clear();
+    EXPECT_TRUE(desktop.click("QCM", "Command8"));
+    EXPECT_EQ(host.events, Events{"dismiss QCM"});
+    desktop.open("QCM");
+    EXPECT_EQ(mockStates(), "111100");
+    // The right answer first: forward unlocked, no hint to be had.
+    desktop.click("QCM", "Command3");
+    EXPECT_EQ(mockStates(), "001001");
 }
 
 }  // namespace

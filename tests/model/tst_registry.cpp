@@ -34,7 +34,7 @@ const std::set<std::string> kStillToBuild = {
     "qrect",   "qrect1",   "qrect2",   "qrect3",   "qlos",     "qlos1",    "qlos2",    "qlos3",
     "qparal",  "qparal1",  "qtrap",    "qtrap1",   "Qtriangl", "Qtriang1", "Qtr_rct",  "Qtri_iso",
     "Qtri_equ", "Qcercle", "Qdisque",
-    "Volumes",  "Parodie",  "Auteur",   "Sujet",    "EAO",      "QCM",
+    "Volumes",  "Parodie",  "Auteur",   "Sujet",    "EAO",
 };
 
 TEST(Registry, EveryScreenOfTheProgramIsRegisteredAndBuildsUnlessStillToBuild) {
