@@ -16,10 +16,14 @@
 # bus daemon outlives it; the run ends with "Quitter", and fails if any process
 # it started is still there after it.
 #
-# Needs Xvfb, xdotool, xwininfo (x11-utils), import (imagemagick) and
-# dbus-run-session; exits with 77 (skipped) when one of them is missing. No window manager is needed:
-# windows get the keyboard by xdotool windowfocus, and clicks go to places
-# relative to a window's inside.
+# Then a second, short run under a window manager (openbox, which puts a
+# minimise button on every window, message boxes too): the pupil minimises the
+# glossary box and clicks the main window, and the box must be back in front.
+#
+# Needs Xvfb, xdotool, xwininfo and xprop (x11-utils), import (imagemagick),
+# dbus-run-session and openbox; exits with 77 (skipped) when one of them is
+# missing. The first run needs no window manager: windows get the keyboard by
+# xdotool windowfocus, and clicks go to places relative to a window's inside.
 
 set -euo pipefail
 
@@ -27,9 +31,9 @@ BIN=${1:?usage: run_e2e.sh path/to/ondivar96}
 ARTIFACT_DIR=${ARTIFACT_DIR:-build/e2e-artifacts}
 TIMEOUT=${E2E_TIMEOUT:-10}  # seconds to wait for the windows of a step
 
-for tool in Xvfb xdotool xwininfo import dbus-run-session; do
+for tool in Xvfb xdotool xwininfo xprop import dbus-run-session openbox; do
     if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed (apt-get install xvfb xdotool x11-utils imagemagick dbus-daemon)" >&2
+        echo "SKIP: $tool is not installed (apt-get install xvfb xdotool x11-utils imagemagick dbus-daemon openbox)" >&2
         exit 77
     fi
 done
@@ -40,6 +44,7 @@ rm -f "$ARTIFACT_DIR"/*.png "$ARTIFACT_DIR"/steps.log
 WORK=$(mktemp -d)
 XVFB_PID=""
 TUTOR_PID=""
+WM_PID=""
 
 # Every process this run starts carries this mark in its environment.
 export E2E_MARK="ondivar-e2e-$$-$RANDOM"
@@ -57,6 +62,7 @@ marked_processes() {
 cleanup() {
     local status=$? left pid
     if [ -n "$TUTOR_PID" ]; then kill "$TUTOR_PID" 2>/dev/null || true; fi
+    if [ -n "$WM_PID" ]; then kill "$WM_PID" 2>/dev/null || true; fi
     if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
     wait 2>/dev/null || true
     sleep 0.2
@@ -90,8 +96,13 @@ export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-dbus-run-session -- "$BIN" >"$ARTIFACT_DIR/tutor.log" 2>&1 &
-TUTOR_PID=$!
+
+start_tutor() {
+    dbus-run-session -- "$BIN" >>"$ARTIFACT_DIR/tutor.log" 2>&1 &
+    TUTOR_PID=$!
+}
+: >"$ARTIFACT_DIR/tutor.log"
+start_tutor
 
 # ---- Windows -------------------------------------------------------------------
 
@@ -317,16 +328,88 @@ angles_page() {
 }
 angles_page
 
+# "Sujets", then "Quitter", the last entry: the program must end, and well.
+quit_by_menu() {
+    click_in "$MAIN" 25 10
+    expect_menu
+    xdotool key Up Return
+    for _ in $(seq $((TIMEOUT * 10))); do
+        kill -0 "$TUTOR_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$TUTOR_PID" 2>/dev/null && fail "the tutor is still running after Quitter"
+    wait "$TUTOR_PID" || fail "the tutor ended with status $?"
+    TUTOR_PID=""
+}
+
 step "Quitter ends the program"
+quit_by_menu
+
+# ---- Under a window manager: a minimised box comes back ------------------------------
+
+DICO="Ondivar 96 v.1.00 {32 bits} - Dico."
+
+start_window_manager() {
+    openbox >"$ARTIFACT_DIR/openbox.log" 2>&1 &
+    WM_PID=$!
+    for _ in $(seq $((TIMEOUT * 10))); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fail "openbox did not start"
+}
+
+stop_window_manager() {
+    kill "$WM_PID" 2>/dev/null || true
+    wait "$WM_PID" 2>/dev/null || true
+    WM_PID=""
+}
+
+# Waits until the window with that title is shown, has the keyboard and lies
+# above every other window the window manager keeps.
+expect_in_front() {
+    local id top active
+    for _ in $(seq $((TIMEOUT * 10))); do
+        id=$(window_id "$1")
+        if [ -n "$id" ]; then
+            active=$(xdotool getactivewindow 2>/dev/null || true)
+            top=$(xprop -root _NET_CLIENT_LIST_STACKING | awk '{ print $NF }')
+            [ "$active" = "$id" ] && [ "$((top))" = "$id" ] && return 0
+        fi
+        sleep 0.1
+    done
+    fail "\"$1\" is not in front (shown: ${id:-no}, active window: ${active:-none}, on top: ${top:-none})"
+}
+
+step "under openbox: the title screen, the main window, the first square lesson"
+start_window_manager
+start_tutor
+expect_windows "Ondivar 96"
+keys_to "Ondivar 96" alt+o
+expect_windows "$MAIN"
 click_in "$MAIN" 25 10
 expect_menu
-xdotool key Up Return
-for _ in $(seq $((TIMEOUT * 10))); do
-    kill -0 "$TUTOR_PID" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$TUTOR_PID" 2>/dev/null && fail "the tutor is still running after Quitter"
-wait "$TUTOR_PID" || fail "the tutor ended with status $?"
-TUTOR_PID=""
+xdotool key Down Return
+expect_windows "$MAIN" " Le carré (cours 1)"
+
+step "under openbox: &Dico shows the glossary box"
+keys_to " Le carré (cours 1)" alt+d
+expect_windows "$MAIN" " Le carré (cours 1)" "$DICO"
+expect_in_front "$DICO"
+shot wm-glossary-box
+
+step "under openbox: the pupil minimises the box, then clicks the main window"
+xdotool windowminimize "$(window_id "$DICO")"
+sleep 0.5
+click_in "$MAIN" 1000 800
+expect_windows "$MAIN" " Le carré (cours 1)" "$DICO"
+expect_in_front "$DICO"
+shot wm-box-back-in-front
+
+step "under openbox: OK closes the box; Quitter ends the program"
+close_box "$DICO"
+expect_windows "$MAIN" " Le carré (cours 1)"
+quit_by_menu
+stop_window_manager
 
 echo "PASS: $STEP steps; screenshots in $ARTIFACT_DIR"

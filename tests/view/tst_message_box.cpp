@@ -100,6 +100,18 @@ private slots:
         QCOMPARE(dialog->button(QMessageBox::Ok)->text().remove('&'), QStringLiteral("OK"));
         QCOMPARE(dialog->button(QMessageBox::Cancel)->text().remove('&'), QStringLiteral("Annuler"));
     }
+
+    // A window manager may minimise any window, a modal box too; the box
+    // comes straight back, or every window of the tutor would stay deaf.
+    void a_minimised_box_comes_straight_back() {
+        const auto dialog = view::makeMessageBox({"t", "p", 64});
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        dialog->setWindowState(dialog->windowState() | Qt::WindowMinimized);
+        QVERIFY(dialog->isMinimized());
+        QTRY_VERIFY(!dialog->isMinimized());
+        QVERIFY(dialog->isVisible());
+    }
 };
 
 QTEST_MAIN(TestMessageBox)

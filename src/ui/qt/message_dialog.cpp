@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
+#include <QTimer>
 #include <QTranslator>
 
 #include "ui/font.h"
@@ -56,6 +57,21 @@ protected:
         // again at its own limit on the next layout request.
         if (fitted_ && event->type() == QEvent::LayoutRequest) return QDialog::event(event);
         return QMessageBox::event(event);
+    }
+    void changeEvent(QEvent* event) override {
+        QMessageBox::changeEvent(event);
+        // A window manager may minimise the box. It is modal: minimised, it
+        // would leave every window of the tutor shown but deaf to the pupil,
+        // with nothing to bring it back on a desktop without a taskbar. So it
+        // comes straight back, once the window manager is done.
+        if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+            QTimer::singleShot(0, this, [this] {
+                if (!isMinimized()) return;
+                showNormal();
+                raise();
+                activateWindow();
+            });
+        }
     }
 
 private:

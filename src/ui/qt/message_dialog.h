@@ -12,7 +12,8 @@ namespace ondivar::view {
 // kept; trailing blanks are made non-breaking so that they keep their width),
 // the icon and buttons of the style (OK, or OK and Cancel). It is drawn in the
 // screens' plain sans-serif face at their size, and a line wraps only where it
-// would make the box wider than two thirds of the screen.
+// would make the box wider than two thirds of the screen. It cannot stay
+// minimised: minimised by a window manager, it comes straight back in front.
 std::unique_ptr<QMessageBox> makeMessageBox(const ui::MessageBox& box);
 
 // Qt's own French translation, so that the boxes' buttons read "OK" and
