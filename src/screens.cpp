@@ -11,7 +11,7 @@ namespace ondivar {
 const std::vector<std::string>& screensStillToBuild() {
     static const std::vector<std::string> names = {
         "rect",    "rect1",   "los",      "los1",
-        "tri_rect", "Tri_iso", "Tri_equi", "Cercle",  "Disque",
+        "Cercle",  "Disque",
         "qrect",   "qrect1",  "qrect2",   "qrect3",   "qlos",     "qlos1",   "qlos2",   "qlos3",
         "qparal",  "qparal1", "qtrap",    "qtrap1",   "Qtriangl", "Qtriang1", "Qtr_rct", "Qtri_iso",
         "Qtri_equ", "Qcercle", "Qdisque",

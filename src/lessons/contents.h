@@ -9,5 +9,8 @@ void registerSquareLessons(ui::Registry& registry);
 void registerParallelogramLessons(ui::Registry& registry);
 void registerTrapeziumLessons(ui::Registry& registry);
 void registerTrianglesLessons(ui::Registry& registry);
+void registerRightTriangleLesson(ui::Registry& registry);
+void registerIsoscelesTriangleLesson(ui::Registry& registry);
+void registerEquilateralTriangleLesson(ui::Registry& registry);
 
 }  // namespace ondivar::lessons

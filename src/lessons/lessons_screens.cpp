@@ -8,6 +8,9 @@ void registerScreens(ui::Registry& registry) {
     registerParallelogramLessons(registry);
     registerTrapeziumLessons(registry);
     registerTrianglesLessons(registry);
+    registerRightTriangleLesson(registry);
+    registerIsoscelesTriangleLesson(registry);
+    registerEquilateralTriangleLesson(registry);
 }
 
 }  // namespace ondivar::lessons

@@ -30,7 +30,7 @@ const std::vector<std::string> kProgram = {
 // the commit that builds it. It is empty when the last screen lands.
 const std::set<std::string> kStillToBuild = {
     "rect",    "rect1",    "los",      "los1",
-    "tri_rect", "Tri_iso",  "Tri_equi", "Cercle",   "Disque",
+    "Cercle",   "Disque",
     "qrect",   "qrect1",   "qrect2",   "qrect3",   "qlos",     "qlos1",    "qlos2",    "qlos3",
     "qparal",  "qparal1",  "qtrap",    "qtrap1",   "Qtriangl", "Qtriang1", "Qtr_rct",  "Qtri_iso",
     "Qtri_equ", "Qcercle", "Qdisque",
