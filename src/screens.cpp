@@ -13,7 +13,7 @@ const std::vector<std::string>& screensStillToBuild() {
         "rect",    "rect1",   "los",      "los1",
         "Cercle",  "Disque",
         "qrect",   "qrect1",  "qrect2",   "qrect3",   "qlos",     "qlos1",   "qlos2",   "qlos3",
-        "qparal",  "qparal1", "qtrap",    "qtrap1",   "Qtriangl", "Qtriang1", "Qtr_rct", "Qtri_iso",
+        "Qtriangl", "Qtriang1", "Qtr_rct", "Qtri_iso",
         "Qtri_equ", "Qcercle", "Qdisque",
         "Volumes", "Parodie",  "Auteur",   "Sujet",    "EAO",
     };

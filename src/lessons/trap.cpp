@@ -3,17 +3,13 @@
 // bisector, height and area).
 #include "lessons/contents.h"
 #include "lessons/lesson_frame.h"
+#include "lessons/trapezium.h"
 
 namespace ondivar::lessons {
 
 using namespace ui;
 using namespace ui::colours;
 
-namespace {
-
-// The trapezium ABCD both screens draw, with the small base AB on top, and
-// its ticks, a different number on each side, Line14 to Line1 in layout
-// order. Of the three strokes across DC, Line4 stands where each screen puts it.
 std::vector<Control> trapezium(Control line4) {
     return {
         line("Line14", {6960, 1800}, {7320, 1800}).colour(red),
@@ -33,8 +29,7 @@ std::vector<Control> trapezium(Control line4) {
     };
 }
 
-// The vertex letters, the same on both screens.
-std::vector<Control> vertexLetters() {
+std::vector<Control> trapeziumVertices() {
     return {
         panelLabel("Label4", {2280, 2760, 255, 255}).rightAligned().text("D"),
         panelLabel("Label3", {7920, 2760, 255, 255}).text("C"),
@@ -42,6 +37,8 @@ std::vector<Control> vertexLetters() {
         panelLabel("Label1", {3600, 360, 255, 255}).rightAligned().text("A"),
     };
 }
+
+namespace {
 
 class Trap : public LessonScreen {
 public:
@@ -75,7 +72,7 @@ public:
                 .text("Définition : le trapèze est un «quadrilatère plan» dont deux de ces «côtés» opposés "
                       "sont «parallèles»."),
         });
-        addContent(vertexLetters());
+        addContent(trapeziumVertices());
     }
 };
 
@@ -117,7 +114,7 @@ public:
             panelLabel("Label5", {120, 720, 3015, 735}).colour(darkGreen).bordered().centred()
                 .text("Le côté AB s'appele la petite «base» (b) et le côté DC s'appele la grande «base» (B)."),
         });
-        addContent(vertexLetters());
+        addContent(trapeziumVertices());
     }
 };
 

@@ -6,5 +6,7 @@
 namespace ondivar::quizzes {
 
 void registerSquareChain(ui::Registry& registry);
+void registerParallelogramChain(ui::Registry& registry);
+void registerTrapeziumChain(ui::Registry& registry);
 
 }  // namespace ondivar::quizzes

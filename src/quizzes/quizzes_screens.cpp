@@ -5,6 +5,8 @@ namespace ondivar::quizzes {
 
 void registerScreens(ui::Registry& registry) {
     registerSquareChain(registry);
+    registerParallelogramChain(registry);
+    registerTrapeziumChain(registry);
 }
 
 }  // namespace ondivar::quizzes

@@ -1,10 +1,19 @@
 // Every question chain, screen by screen: each one walked through its wrong
 // answers, its hint, its right answer and its forward button; each chain from
-// its first question to "Menu"; the access keys of the first square question.
+// its first question to "Menu"; the right answers of the questions that give
+// lengths, worked out from their data; the access keys of the first square
+// question.
 //
 // One row per question screen, the chains one after the other, each in its
 // order; a chain's last row has no next screen.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
+#include <regex>
 
 #include "quiz_fixtures.h"
 
@@ -59,6 +68,32 @@ const QuestionRow kChains[] = {
      {"Pour t'aider, les angles formés par les côtés d'un carré sont tous droits. Ils mesurent tous 90°.",
       "Comme la diagonale coupe l'angle en deux !", "Plus facile, y'a pas !"},
      "Command8", "Command7", "Menu", ""},
+    // The parallelogram.
+    {"qparal", " Le parallélogramme (question 1)", "QCM 1/2. Le parallélogramme - réponse ", 4, "27,20 m",
+     "T'as pas aut'chose à faire, m'ennuie !", "Pas de problème, c'est vite réglé !",
+     "Tu peux passer à la question 2.", "Aide QCM. Le parallélogramme - question 1.",
+     {"Pour t'aider...", "Il n'y aura pas d'aide, crâne d'oeuf.",
+      "J'en ai marre de rabacher la même chose." + std::string(33, ' '), "Refais le calcul, regarde les unités."},
+     "Command8", "Command6", "Question 2", "qparal1"},
+    {"qparal1", " Le parallélogramme (question 2)", "QCM 2/2. Le parallélogramme - réponse ", 3, "0,36 dam²",
+     "Tu peux mieux faire, c'est minable !", "J'te reconnais bien là, écolier assidu !", "Tu peux revenir aux cours.",
+     "Aide QCM. Le parallélogramme - question 2.",
+     {"Pour t'aider...", "Ce sera pour une prochaine fois, analphabébête !", "Privé de dessert, na !",
+      "Refais le calcul, regarde les unités."},
+     "Command8", "Command6", "Menu", ""},
+    // The trapezium.
+    {"qtrap", " Le trapèze (question 1)", "QCM 1/2. Le trapèze - réponse ", 2, "195 mm",
+     "Encore, c'est la panique, ma parole !", "Voilà une réponse qu'elle est bonne !",
+     "Tu peux passer à la question 2.", "Aide QCM. Le trapèze - question 1.",
+     {"Pour t'aider, again and again, crâne de piaf.", "Le périmètre est somme des côtés.",
+      "Les unité métriques sont exprimées en dizaine (0).", "Refais le calcul, regarde les unités."},
+     "Command5", "Command8", "Question 2", "qtrap1"},
+    {"qtrap1", " Le trapèze (question 2)", "QCM 2/2. Le trapèze - réponse ", 4, "19,20 cm²",
+     "Vas à la case départ, tu n'touches rien !", "C'est quand Mat Sup, petit génie !", "Tu peux revenir aux cours.",
+     "Aide QCM. Le trapèze - question 2.",
+     {"Pour t'aider, l'aire du trapèze est égale à la demi-somme des bases", "par la hauteur. (b + B) ÷ 2 × h.",
+      "Tu trouves des cm², n'est-il pas ?", "Refais le calcul, regarde les unités."},
+     "Command5", "Command8", "Menu", ""},
 };
 
 // The main window stays open behind the questions, as in the program.
@@ -137,6 +172,98 @@ TEST_F(ChainTest, EachChainRunsFromItsFirstQuestionToMenu) {
         }
     }
     EXPECT_TRUE(expected.empty()) << "the last row ends its chain";
+}
+
+// A length or an area as written on a screen: "3,2 cm", "19 200 cm²".
+struct Measure {
+    double value;   // in the unit
+    double metres;  // one unit, in metres
+    int power;      // 1 for a length, 2 for an area
+};
+
+double metresIn(const std::string& unit) {
+    const std::map<std::string, double> units = {{"mm", 0.001}, {"cm", 0.01}, {"dm", 0.1}, {"m", 1},
+                                                 {"dam", 10},   {"hm", 100},  {"km", 1000}};
+    return units.at(unit);
+}
+
+// A number with the decimal comma and blanks between groups of three digits.
+double frenchNumber(std::string digits) {
+    std::erase(digits, ' ');
+    std::replace(digits.begin(), digits.end(), ',', '.');
+    return std::stod(digits);
+}
+
+// Every "<letter> mesure <number> <unit>" of a question, by letter, in metres:
+// "le côté c mesure 9 m" gives c = 9.
+using Lengths = std::map<std::string, double>;
+Lengths givenLengths(const std::string& question) {
+    static const std::regex given("([^ ]+) mesure ([0-9][0-9 ]*(,[0-9][0-9 ]*)?) (mm|cm|dm|dam|hm|km|m)\\b");
+    Lengths lengths;
+    for (auto it = std::sregex_iterator(question.begin(), question.end(), given); it != std::sregex_iterator(); ++it) {
+        lengths[(*it)[1]] = frenchNumber((*it)[2]) * metresIn((*it)[4]);
+    }
+    return lengths;
+}
+
+// An answer's caption, "0,36 dam²"; or the unit alone after "Résultat en".
+std::optional<Measure> measureOf(const std::string& text) {
+    static const std::regex written("([0-9][0-9 ]*(,[0-9][0-9 ]*)?)? ?(mm|cm|dm|dam|hm|km|m)((?:²)?)\\.?$");
+    std::smatch m;
+    if (!std::regex_search(text, m, written)) return std::nullopt;
+    return Measure{m[1].matched ? frenchNumber(m[1]) : 0.0, metresIn(m[3]), m[4].length() == 0 ? 1 : 2};
+}
+
+// A question that gives lengths and asks for a perimeter or an area, and the
+// lesson's rule over the lengths it names.
+struct Computed {
+    const char* screen;
+    const char* question;  // the question label
+    const char* unit;      // the unit label
+    std::vector<std::string> given;             // the letters of the lengths the question gives
+    std::function<double(const Lengths&)> rule;  // in metres or square metres
+};
+
+const Computed kComputed[] = {
+    {"qparal", "Label13", "Label5", {"a", "d"}, [](const Lengths& l) { return (l.at("a") + l.at("d")) * 2; }},
+    {"qparal1", "Label13", "Label5", {"c", "h"}, [](const Lengths& l) { return l.at("c") * l.at("h"); }},
+    {"qtrap", "Label15", "Label16", {"B", "b", "c", "c'"},
+     [](const Lengths& l) { return l.at("b") + l.at("B") + l.at("c") + l.at("c'"); }},
+    {"qtrap1", "Label15", "Label16", {"B", "b", "h"},
+     [](const Lengths& l) { return (l.at("b") + l.at("B")) / 2 * l.at("h"); }},
+};
+
+// The data a question shows give, by its lesson's rule, the right answer, in
+// the unit the screen asks for; no other answer shows that value.
+TEST_F(ChainTest, TheRightAnswerIsWhatTheQuestionsDataGiveByTheLessonsRule) {
+    for (const Computed& c : kComputed) {
+        SCOPED_TRACE(c.screen);
+        desktop.open(c.screen);
+        const Screen& s = *desktop.screen(c.screen);
+        const Lengths lengths = givenLengths(s.find(c.question)->caption);
+        std::vector<std::string> letters;
+        for (const auto& [letter, length] : lengths) letters.push_back(letter);
+        ASSERT_EQ(letters, c.given) << s.find(c.question)->caption;
+        const auto unit = measureOf(s.find(c.unit)->caption);
+        ASSERT_TRUE(unit);
+        const double expected = c.rule(lengths) / std::pow(unit->metres, unit->power);
+
+        std::vector<int> right;
+        for (int i = 1; i <= 4; ++i) {
+            const std::string caption = s.find("Command" + std::to_string(i))->caption;
+            SCOPED_TRACE(caption);
+            const auto answer = measureOf(caption);
+            ASSERT_TRUE(answer);
+            EXPECT_EQ(answer->metres, unit->metres);
+            EXPECT_EQ(answer->power, unit->power);
+            if (std::abs(answer->value - expected) < 1e-9 * expected) right.push_back(i);
+        }
+        const int key = std::find_if(std::begin(kChains), std::end(kChains), [&](const QuestionRow& row) {
+                            return std::string(row.screen) == c.screen;
+                        })->answerKey;
+        EXPECT_EQ(right, std::vector<int>{key}) << "the answers that show " << expected;
+        desktop.close(c.screen);
+    }
 }
 
 TEST_F(ChainTest, AccessKeysWorkOnTheFirstQuestionOnly) {
