@@ -10,7 +10,7 @@ namespace ondivar {
 
 const std::vector<std::string>& screensStillToBuild() {
     static const std::vector<std::string> names = {
-        "rect",    "rect1",   "los",      "los1",
+        "los",      "los1",
         "Cercle",  "Disque",
         "qrect",   "qrect1",  "qrect2",   "qrect3",   "qlos",     "qlos1",   "qlos2",   "qlos3",
         "Qtriangl", "Qtriang1", "Qtr_rct", "Qtri_iso",

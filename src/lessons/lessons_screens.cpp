@@ -5,6 +5,7 @@ namespace ondivar::lessons {
 
 void registerScreens(ui::Registry& registry) {
     registerSquareLessons(registry);
+    registerRectangleLessons(registry);
     registerParallelogramLessons(registry);
     registerTrapeziumLessons(registry);
     registerTrianglesLessons(registry);

@@ -309,4 +309,11 @@ TEST_F(LessonsTest, ButtonFontsAndColoursOfTheSquareRow) {
     }
 }
 
+// The rectangle's perimeter is (L + l) × 2: without its brackets the formula
+// would double the width alone.
+TEST_F(LessonsTest, TheRectanglePerimeterFormulaCarriesItsBrackets) {
+    openAll({"rect"});
+    EXPECT_EQ(desktop.screen("rect")->find("Label16")->caption, "P = L + l + L' + l' = (L + l) × 2");
+}
+
 }  // namespace

@@ -29,7 +29,7 @@ const std::vector<std::string> kProgram = {
 // The screens still to build. This list only shrinks: take a screen off it in
 // the commit that builds it. It is empty when the last screen lands.
 const std::set<std::string> kStillToBuild = {
-    "rect",    "rect1",    "los",      "los1",
+    "los",      "los1",
     "Cercle",   "Disque",
     "qrect",   "qrect1",   "qrect2",   "qrect3",   "qlos",     "qlos1",    "qlos2",    "qlos3",
     "Qtriangl", "Qtriang1", "Qtr_rct",  "Qtri_iso",
