@@ -5,55 +5,34 @@
 #include <QMutex>
 #include <QMutexLocker>
 
-#include <cstdio>
-#include <cstdlib>
-#include <map>
-
+#include "assets/embedded_pictures.h"
 #include "assets/painting.h"
 
 namespace ondivar::assets {
 
 namespace {
 
-// Every family's painters by picture id. A painter for a picture that the
-// list of embedded pictures does not hold, or two for one picture, is a
-// mistake of the tutor's own: it stops at once.
-const std::map<std::string, painting::PaintFunction>& painters() {
-    static const std::map<std::string, painting::PaintFunction> table = [] {
-        std::map<std::string, painting::PaintFunction> t;
-        for (const auto& family : {painting::titlePictures(), painting::iconPictures(), painting::pagePictures()}) {
-            for (const painting::Painter& painter : family) {
-                if (findPicture(painter.id) == nullptr || !t.emplace(painter.id, painter.paint).second) {
-                    std::fprintf(stderr, "A painter for \"%s\" is not in the list of pictures or is there twice\n",
-                                 painter.id.c_str());
-                    std::abort();
-                }
-            }
+// The whole picture: at ratios 1 and 2 the pixels the build painted, in
+// place; at any other ratio painted now.
+QImage wholePicture(const ui::Picture& whole, qreal ratio) {
+    for (const EmbeddedPicture& embedded : embeddedPictures()) {
+        if (embedded.ratio == ratio && whole.id == embedded.id) {
+            QImage image(embedded.pixels, embedded.width, embedded.height, embedded.width * 4,
+                         QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            return image;
         }
-        return t;
-    }();
-    return table;
-}
-
-QImage paintWhole(const ui::Picture& whole, painting::PaintFunction paint, qreal ratio) {
-    const QSize size(qRound(whole.width * ratio), qRound(whole.height * ratio));
-    QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
-    canvas.fill(Qt::transparent);
-    canvas.setDevicePixelRatio(ratio);
-    QPainter p(&canvas);
-    paint(p);
-    p.end();
-    return canvas;
+    }
+    // Text needs the application's font database.
+    if (QGuiApplication::instance() == nullptr) return {};
+    return painting::paintPicture(whole, ratio);
 }
 
 }  // namespace
 
 QImage image(const ui::Picture& picture, qreal devicePixelRatio) {
-    // Text needs the application's font database.
-    if (QGuiApplication::instance() == nullptr) return {};
     const ui::Picture* full = findPicture(picture.id);
-    const auto found = painters().find(picture.id);
-    if (full == nullptr || found == painters().end()) return {};
+    if (full == nullptr) return {};
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
 
     static QMutex mutex;
@@ -62,9 +41,12 @@ QImage image(const ui::Picture& picture, qreal devicePixelRatio) {
     {
         QMutexLocker lock(&mutex);
         const auto key = qMakePair(QString::fromStdString(picture.id), ratio);
-        auto it = cache.find(key);
-        if (it == cache.end()) it = cache.insert(key, paintWhole(*full, found->second, ratio));
-        whole = it.value();
+        whole = cache.value(key);
+        if (whole.isNull()) {
+            whole = wholePicture(*full, ratio);
+            if (whole.isNull()) return {};
+            cache.insert(key, whole);
+        }
     }
 
     const int width = picture.width > 0 ? picture.width : full->width - picture.sourceX;

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 
+#include "assets/pictures.h"
 #include "ui/qt/fonts.h"
 
 namespace ondivar::assets::painting {
@@ -21,7 +25,40 @@ QFont font(const QString& family, int pixels, bool bold) {
     return f;
 }
 
+// Every family's painters by picture id. A painter for a picture that the
+// list of embedded pictures does not hold, or two for one picture, is a
+// mistake of the tutor's own: it stops at once.
+const std::map<std::string, PaintFunction>& painters() {
+    static const std::map<std::string, PaintFunction> table = [] {
+        std::map<std::string, PaintFunction> t;
+        for (const auto& family : {titlePictures(), iconPictures(), pagePictures()}) {
+            for (const Painter& painter : family) {
+                if (findPicture(painter.id) == nullptr || !t.emplace(painter.id, painter.paint).second) {
+                    std::fprintf(stderr, "A painter for \"%s\" is not in the list of pictures or is there twice\n",
+                                 painter.id.c_str());
+                    std::abort();
+                }
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
 }  // namespace
+
+QImage paintPicture(const ui::Picture& whole, qreal ratio) {
+    const auto found = painters().find(whole.id);
+    if (found == painters().end()) return {};
+    const QSize size(qRound(whole.width * ratio), qRound(whole.height * ratio));
+    QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    canvas.setDevicePixelRatio(ratio);
+    QPainter p(&canvas);
+    found->second(p);
+    p.end();
+    return canvas;
+}
 
 QFont sans(int pixels, bool bold) { return font(QStringLiteral("Liberation Sans"), pixels, bold); }
 QFont serif(int pixels, bool bold) { return font(QStringLiteral("Liberation Serif"), pixels, bold); }

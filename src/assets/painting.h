@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRect>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "ui/colour.h"
+#include "ui/picture.h"
 #include "ui/qt/colours.h"
 
 // What the painters of every family of pictures share: the colours, the fonts,
@@ -49,6 +51,12 @@ void paintLetter(QPainter& p, const QString& letter, const QRectF& box, const QF
 // A small monitor on a transparent ground: a grey casing, a neck and a foot.
 // Returns the glass, where each icon draws what the monitor shows.
 QRect paintMonitor(QPainter& p, const QColor& glass);
+
+// The whole picture painted at the device pixel ratio: at ratio 2 the image
+// has twice as many pixels each way and says so through its devicePixelRatio.
+// A null image for a picture that no family paints. Needs the QGuiApplication
+// (text needs the font database).
+QImage paintPicture(const ui::Picture& whole, qreal ratio);
 
 // A picture's painter: paints the whole picture in its own pixels (the
 // painter is scaled for other ratios). Each family lists its pictures by the

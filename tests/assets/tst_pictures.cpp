@@ -6,12 +6,22 @@
 #include <QImage>
 
 #include "assets/painter.h"
+#include "assets/painting.h"
 
 using namespace ondivar;
 
 Q_DECLARE_METATYPE(ondivar::ui::Picture)
 
 namespace {
+
+// Every picture of the list at each ratio, as test rows.
+void addPictures(std::initializer_list<qreal> ratios) {
+    QTest::addColumn<ui::Picture>("picture");
+    QTest::addColumn<qreal>("ratio");
+    for (qreal ratio : ratios) {
+        for (const ui::Picture& p : assets::allPictures()) QTest::addRow("%s@%g", p.id.c_str(), ratio) << p << ratio;
+    }
+}
 
 // The whole image as plain device pixels, to compare two images pixel for pixel.
 QImage pixels(QImage image) {
@@ -25,13 +35,7 @@ class PicturesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void sizes_data() {
-        QTest::addColumn<ui::Picture>("picture");
-        QTest::addColumn<qreal>("ratio");
-        for (qreal ratio : {1.0, 2.0, 1.5}) {
-            for (const ui::Picture& p : assets::allPictures()) QTest::addRow("%s@%g", p.id.c_str(), ratio) << p << ratio;
-        }
-    }
+    void sizes_data() { addPictures({1.0, 2.0, 1.5}); }
 
     // Every picture of the list is painted, takes the size the layouts count
     // on (auto-sized boxes, the strip's grid) and has the pixels for the ratio.
@@ -43,6 +47,16 @@ private slots:
         QCOMPARE(image.devicePixelRatio(), ratio);
         QCOMPARE(image.size(), QSize(qRound(picture.width * ratio), qRound(picture.height * ratio)));
         QCOMPARE(image.deviceIndependentSize().toSize(), QSize(picture.width, picture.height));
+    }
+
+    // At scales 1 and 2 the tutor shows the pixels the build painted: they
+    // are the painter's own, so a picture looks the same at every scale.
+    void embeddedAsPainted_data() { addPictures({1.0, 2.0}); }
+
+    void embeddedAsPainted() {
+        QFETCH(ui::Picture, picture);
+        QFETCH(qreal, ratio);
+        QCOMPARE(pixels(assets::image(picture, ratio)), pixels(assets::painting::paintPicture(picture, ratio)));
     }
 
     void unknownPictureIsNull() {
