@@ -9,8 +9,9 @@
 #
 # The way: "&Ouvrir", "Sujets" then "Le carré", "&Cours 2", "&Q.C.M.", a wrong
 # answer and its box, the hint, the right answer, then every question of the
-# square to "Menu", which leaves the main window alone; then "Extra", "Angles"
-# and its "Dico"; "Quitter" last.
+# square to "Menu", which leaves the main window alone; then "Le trapèze", its
+# two lessons and its two questions to "Menu"; then "Extra", "Angles" and its
+# "Dico"; "Quitter" last.
 #
 # The tutor runs in a D-Bus session of its own (dbus-run-session), so that no
 # bus daemon outlives it; the run ends with "Quitter", and fails if any process
@@ -181,8 +182,8 @@ click_in() {
 }
 
 # A click in the middle of a control given by its place in twips, as the
-# layouts write it (left top width height), on a question screen, whose
-# controls lie on a panel with a border of two pixels.
+# layouts write it (left top width height), on a lesson or question screen,
+# whose controls lie on a panel with a border of two pixels.
 click_control() {
     local title=$1 left=$2 top=$3 width=$4 height=$5
     click_in "$title" $(((left + width / 2) / 15 + 2)) $(((top + height / 2) / 15 + 2))
@@ -270,30 +271,66 @@ keys_to "$Q1" alt+q
 expect_windows "$MAIN" "$Q2"
 shot qcarre1
 
-# The rest of the chain: right answer, its box, then the forward button.
-# Each row: name for the screenshots, screen, right answer's place, its box,
-# forward button's place, the screen it opens (none after the last question).
-while IFS='|' read -r shotname screen answer box forward next; do
-    step "$screen: the right answer, then forward"
-    # shellcheck disable=SC2086
-    click_control "$screen" $answer
-    expect_windows "$MAIN" "$screen" "$box"
-    shot "$shotname-right-answer-box"
-    close_box "$box"
-    expect_windows "$MAIN" "$screen"
-    # shellcheck disable=SC2086
-    click_control "$screen" $forward
-    if [ -n "$next" ]; then
-        expect_windows "$MAIN" "$next"
-    else
-        expect_windows "$MAIN"
-    fi
-    shot "$shotname-forward"
-done <<EOF
+# Questions answered right and left by their forward buttons, one row each
+# from the input: name for the screenshots, screen, right answer's place, its
+# box, forward button's place, the screen it opens (none after the last question).
+right_answers_then_forward() {
+    local shotname screen answer box forward next
+    while IFS='|' read -r shotname screen answer box forward next; do
+        step "$screen: the right answer, then forward"
+        # shellcheck disable=SC2086
+        click_control "$screen" $answer
+        expect_windows "$MAIN" "$screen" "$box"
+        shot "$shotname-right-answer-box"
+        close_box "$box"
+        expect_windows "$MAIN" "$screen"
+        # shellcheck disable=SC2086
+        click_control "$screen" $forward
+        if [ -n "$next" ]; then
+            expect_windows "$MAIN" "$next"
+        else
+            expect_windows "$MAIN"
+        fi
+        shot "$shotname-forward"
+    done
+}
+
+# The rest of the chain.
+right_answers_then_forward <<EOF
 qcarre1|$Q2|5040 4680 1215 375|QCM 2/4. Le carré - réponse 3.|7560 6120 1215 375|$Q3
 qcarre2|$Q3|6600 4560 1095 375|QCM 3/4. Le carré - réponse 4.|7560 6120 1215 375|$Q4
 qcarre3|$Q4|1920 4560 1215 375|QCM 4/4. Le carré - réponse 1.|7440 6120 1215 375|
 EOF
+
+# ---- The way through the trapezium ------------------------------------------------
+
+# "Sujets", "Le trapèze" (the fifth topic), then its lessons and questions to
+# "Menu", by clicks: their buttons carry no access keys.
+trapezium_path() {
+    local cours1=" Le trapèze (cours 1)" cours2=" Le trapèze (cours 2)"
+    local q1=" Le trapèze (question 1)" q2=" Le trapèze (question 2)"
+    step "Le trapèze opens the first trapezium lesson"
+    click_in "$MAIN" 25 10
+    expect_menu
+    xdotool key Down Down Down Down Down Return
+    expect_windows "$MAIN" "$cours1"
+    shot trap
+
+    step "Cours 2 opens the second trapezium lesson"
+    click_control "$cours1" 5280 6120 975 375
+    expect_windows "$MAIN" "$cours1" "$cours2"
+    shot trap1
+
+    step "Q.C.M. opens the first trapezium question and closes both lessons"
+    click_control "$cours2" 7080 6120 855 375
+    expect_windows "$MAIN" "$q1"
+
+    right_answers_then_forward <<EOF
+qtrap|$q1|3360 4680 1215 375|QCM 1/2. Le trapèze - réponse 2.|7680 6120 1215 375|$q2
+qtrap1|$q2|6720 4680 1215 375|QCM 2/2. Le trapèze - réponse 4.|7560 6120 1215 375|
+EOF
+}
+trapezium_path
 
 # ---- The angles page ------------------------------------------------------------
 
