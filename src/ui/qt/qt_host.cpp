@@ -92,7 +92,18 @@ void QtHost::controlChanged(ui::Screen& screen, const ui::Control& control) {
 }
 
 void QtHost::showMessageBox(const ui::MessageBox& box) {
+    const KeyboardHolder holder;
     makeMessageBox(box)->exec();
+    holder.takeBack();
+}
+
+// The window and widget that hold the keyboard when a box opens, to have it
+// back when the box closes, also where no window manager would hand it back.
+QtHost::KeyboardHolder::KeyboardHolder() : window(QApplication::activeWindow()), widget(QApplication::focusWidget()) {}
+
+void QtHost::KeyboardHolder::takeBack() const {
+    if (window) window->activateWindow();
+    if (widget) widget->setFocus(Qt::OtherFocusReason);
 }
 
 bool QtHost::launchCalculator() { return startCalculator(); }

@@ -36,6 +36,12 @@ public:
     QWidget* window(const std::string& screen) const;
 
 private:
+    struct KeyboardHolder {
+        KeyboardHolder();
+        void takeBack() const;
+        QPointer<QWidget> window;
+        QPointer<QWidget> widget;
+    };
     struct Shown {
         QPointer<QWidget> window;
         std::map<std::string, QPointer<QTimer>> timers;

@@ -5,12 +5,15 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+
+#include <algorithm>
 
 #include "ui/qt/colours.h"
 #include "ui/qt/control_widgets.h"
@@ -67,7 +70,19 @@ protected:
         const QPalette::ColorGroup group = option.palette.currentColorGroup();  // active, inactive, disabled
         option.palette = buttonPalette();
         option.palette.setCurrentColorGroup(group);
+        // The focused button shows its focus frame from the start, not only
+        // once the keyboard has moved the focus.
+        if (hasFocus()) option.state |= QStyle::State_KeyboardFocusChange;
         painter.drawControl(QStyle::CE_PushButton, option);
+    }
+
+    // Return and the keypad's Enter press the focused button, as Space does.
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
     }
 };
 
@@ -269,6 +284,42 @@ void ScreenWidget::closeEvent(QCloseEvent* event) {
 
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// The buttons of a screen in reading order: rows from top to bottom, each from
+// left to right; a button whose top lies above the middle of a row's first
+// button belongs to that row.
+QList<QPushButton*> inReadingOrder(QWidget& inside) {
+    QList<QPushButton*> buttons = inside.findChildren<QPushButton*>();
+    const auto place = [&](const QPushButton* b) { return QRect(b->mapTo(&inside, QPoint(0, 0)), b->size()); };
+    std::stable_sort(buttons.begin(), buttons.end(),
+                     [&](const QPushButton* a, const QPushButton* b) { return place(a).top() < place(b).top(); });
+    for (auto row = buttons.begin(); row != buttons.end();) {
+        const int middle = place(*row).center().y();
+        const auto end = std::find_if(row, buttons.end(), [&](const QPushButton* b) { return place(b).top() > middle; });
+        std::stable_sort(row, end,
+                         [&](const QPushButton* a, const QPushButton* b) { return place(a).left() < place(b).left(); });
+        row = end;
+    }
+    return buttons;
+}
+
+// The keyboard as on the pupil's desktop: Tab goes through the buttons in
+// reading order, and the first button that takes clicks holds the focus when
+// the screen opens.
+void setUpKeyboard(QWidget& inside) {
+    const QList<QPushButton*> buttons = inReadingOrder(inside);
+    for (qsizetype i = 1; i < buttons.size(); ++i) QWidget::setTabOrder(buttons[i - 1], buttons[i]);
+    for (QPushButton* b : buttons) {
+        if (b->isVisibleTo(&inside) && b->isEnabled()) {
+            b->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
 std::unique_ptr<QWidget> createWindow(ui::Screen& screen, ui::Desktop& desktop) {
     installFonts();
     bool hasMenu = false;
@@ -276,6 +327,7 @@ std::unique_ptr<QWidget> createWindow(ui::Screen& screen, ui::Desktop& desktop) 
     if (!hasMenu) {
         auto window = std::make_unique<ScreenWidget>(screen, desktop);
         setUpWindow(*window, screen, 0);
+        setUpKeyboard(*window);
         return window;
     }
     auto window = std::make_unique<MainScreenWindow>(desktop, screen.name);
@@ -284,6 +336,7 @@ std::unique_ptr<QWidget> createWindow(ui::Screen& screen, ui::Desktop& desktop) 
     window->setCentralWidget(inside);
     buildMenuBar(*window->menuBar(), screen, desktop, *inside);
     setUpWindow(*window, screen, window->menuBar()->sizeHint().height());
+    setUpKeyboard(*inside);
     return window;
 }
 
