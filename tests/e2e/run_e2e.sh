@@ -365,6 +365,51 @@ angles_page() {
 }
 angles_page
 
+# ---- The first question by the keyboard alone ---------------------------------------
+
+# The first square question answered with Tab and Return only, each key to
+# whichever window has the keyboard (no window is given it by hand): the
+# question opens with its first answer focused, and each box gives the
+# keyboard back to the question when it closes, without a window manager.
+keyboard_question() {
+    local wrong="QCM 1/4. Le carré - réponse 1." right="QCM 1/4. Le carré - réponse 2."
+    step "the keyboard alone: the first square question opens with its first answer focused"
+    click_in "$MAIN" 25 10
+    expect_menu
+    xdotool key Down Return
+    expect_windows "$MAIN" " Le carré (cours 1)"
+    keys_to " Le carré (cours 1)" alt+c
+    expect_windows "$MAIN" " Le carré (cours 1)" " Le carré (cours 2)"
+    keys_to " Le carré (cours 2)" alt+q
+    expect_windows "$MAIN" "$Q1"
+    # The pointer away from every window: the keys cannot reach the question
+    # by way of the pointer, only by the keyboard's own focus.
+    xdotool mousemove 1270 1010
+    shot keyboard-question
+
+    step "the keyboard alone: Return answers with the first answer, Return closes its box"
+    xdotool key Return
+    expect_windows "$MAIN" "$Q1" "$wrong"
+    xdotool key Return
+    expect_windows "$MAIN" "$Q1"
+
+    step "the keyboard alone: the focus is back, on the next answer; Return, then Return"
+    xdotool key Return
+    expect_windows "$MAIN" "$Q1" "$right"
+    xdotool key Return
+    expect_windows "$MAIN" "$Q1"
+    shot keyboard-question-answered
+
+    step "the keyboard alone: Tab past the hint, the units and the calculator to &Question 2, Return"
+    xdotool key Tab Tab Tab Tab Return
+    expect_windows "$MAIN" "$Q2"
+    shot keyboard-question-2
+    # Question 2 stays open over the main window's menu bar; with no window
+    # manager, a click would not bring the main window up.
+    xdotool windowraise "$(window_id "$MAIN")"
+}
+keyboard_question
+
 # "Sujets", then "Quitter", the last entry: the program must end, and well.
 quit_by_menu() {
     click_in "$MAIN" 25 10
