@@ -37,6 +37,18 @@ const char* const kRuleDead = "a hidden or disabled control, or a control that t
 
 bool clickable(const Control& c) { return c.kind == Kind::Button || c.kind == Kind::MenuEntry; }
 
+// "Label9(1)" or "Command3", as Control::fullName writes it. Appended piece by
+// piece: GCC 12 sees an overlap that is not there in "(" + ... + ")".
+std::string fullName(const std::string& control, int index) {
+    std::string out = control;
+    if (index >= 0) {
+        out += '(';
+        out += std::to_string(index);
+        out += ')';
+    }
+    return out;
+}
+
 // A host that keeps which screens are shown and checks what the desktop asks
 // of it; message boxes are answered at once, after the timers that tick while
 // they are up.
@@ -102,9 +114,7 @@ public:
 
     // The handler of a control ran.
     void ran(const std::string& screen, const std::string& control, int index) {
-        if (report_ != nullptr) {
-            report_->handlersRun.insert(screen + " " + control + (index >= 0 ? "(" + std::to_string(index) + ")" : ""));
-        }
+        if (report_ != nullptr) report_->handlersRun.insert(screen + " " + fullName(control, index));
         const auto* q = dynamic_cast<const quizzes::QuestionScreen*>(desktop.screen(screen));
         if (q != nullptr && index < 0 && control == q->rightAnswerName()) rightAnswerGiven[screen] = true;
     }
@@ -444,7 +454,7 @@ const char* actionText(Action a) {
 
 std::string Event::text() const {
     std::string out = std::string(actionText(action)) + " " + screen;
-    if (!control.empty()) out += " " + control + (index >= 0 ? "(" + std::to_string(index) + ")" : "");
+    if (!control.empty()) out += " " + fullName(control, index);
     if (action == Action::Key) out += std::string(" Alt+") + letter;
     if (!calculatorStarts) out += " [no calculator starts]";
     for (const auto& ticks : ticksDuringBoxes) {
