@@ -13,8 +13,7 @@ const std::vector<std::string>& screensStillToBuild() {
         "los",      "los1",
         "Cercle",  "Disque",
         "qrect",   "qrect1",  "qrect2",   "qrect3",   "qlos",     "qlos1",   "qlos2",   "qlos3",
-        "Qtriangl", "Qtriang1", "Qtr_rct", "Qtri_iso",
-        "Qtri_equ", "Qcercle", "Qdisque",
+        "Qcercle", "Qdisque",
         "Volumes", "Parodie",  "Auteur",   "Sujet",    "EAO",
     };
     return names;

@@ -8,5 +8,7 @@ namespace ondivar::quizzes {
 void registerSquareChain(ui::Registry& registry);
 void registerParallelogramChain(ui::Registry& registry);
 void registerTrapeziumChain(ui::Registry& registry);
+void registerTrianglesChain(ui::Registry& registry);
+void registerSingleTriangleChains(ui::Registry& registry);
 
 }  // namespace ondivar::quizzes

@@ -7,6 +7,8 @@ void registerScreens(ui::Registry& registry) {
     registerSquareChain(registry);
     registerParallelogramChain(registry);
     registerTrapeziumChain(registry);
+    registerTrianglesChain(registry);
+    registerSingleTriangleChains(registry);
 }
 
 }  // namespace ondivar::quizzes

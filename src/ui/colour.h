@@ -32,6 +32,7 @@ inline constexpr Colour navy{0x00800000};
 inline constexpr Colour maroon{0x00000080};
 inline constexpr Colour purple{0x00800080};
 inline constexpr Colour darkGreen{0x00008000};
+inline constexpr Colour brown{0x00004080};
 inline constexpr Colour lightGrey{0x00C0C0C0};
 inline constexpr Colour darkGrey{0x00808080};
 inline constexpr Colour darkerGrey{0x00404040};

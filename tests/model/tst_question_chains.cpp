@@ -39,6 +39,7 @@ struct QuestionRow {
     const char* next;
     Border border = Border::FixedSingle;
     bool inTaskbar = true;
+    const char* icon = "quiz";  // the window icon
 };
 
 const QuestionRow kChains[] = {
@@ -94,6 +95,39 @@ const QuestionRow kChains[] = {
      {"Pour t'aider, l'aire du trapèze est égale à la demi-somme des bases", "par la hauteur. (b + B) ÷ 2 × h.",
       "Tu trouves des cm², n'est-il pas ?", "Refais le calcul, regarde les unités."},
      "Command5", "Command8", "Menu", ""},
+    // The triangles.
+    {"Qtriangl", " Les triangles (question 1)", "QCM 1/2. Les triangles - réponse ", 1, "6,75 dm",
+     "J'te comprends pas, c'est fou, non ?", "Ok, trop facile pour un champion !", "Tu peux passer à la question 2.",
+     "Aide QCM. Les triangles - question 1.",
+     {"Pour t'aider, même pour un polygone : le périmètre est somme des côtés.",
+      " Les unité métriques sont exprimées en dizaine (0).", "Refais le calcul, regarde les unités."},
+     "Command5", "Command8", "Question 2", "Qtriang1"},
+    {"Qtriang1", " Les triangles (question 2)", "QCM 2/2. Les triangles - réponse ", 3, "0,09 hm²",
+     "T'es placé en Maternelle Supérieure !", "Bien joué, tu deviens bon, c'est sûr !", "Tu peux revenir aux cours.",
+     "Aide QCM. Les triangles - question 2.",
+     {"Pour t'aider, c'est vrai, c'est tout frais !", "L'aire d'un triangle est égale à base × hauteur ÷ 2.",
+      "Les unité de surface sont exprimées en centaine (00).", "Refais le calcul, regarde les unités."},
+     "Command5", "Command8", "Menu", ""},
+    // The right, isosceles and equilateral triangles: chains of one, no number in the caption.
+    {"Qtr_rct", " Le triangle rectangle (question)", "QCM 1/1. Le triangle rectangle - réponse ", 4, "3,046 3 dm",
+     "Je vois, tu ne fais aucun effort !", "T'es le meilleur, c'est le top niveau !", "Tu peux revenir aux cours.",
+     "Aide QCM. Le triangle rectangle - question.",
+     {"Pour t'aider, l'hypoténuse est égale à la racine carrée de la somme des carrés des deux autres côtés.",
+      "Les unité métriques sont exprimées en dizaine (0).", "Refais le calcul, regarde les unités."},
+     "Command5", "Command8", "Menu", "", Border::FixedSingle, true, "topic.tri_rect"},
+    {"Qtri_iso", " Le triangle isocèle (question)", "QCM 1/1. Le triangle isocèle - réponse ", 4, "126,49 mm",
+     "Allons, secoues-toi, c'est ramollo.", "Verygood, soda, tu as tout saisis !", "Tu peux revenir aux cours.",
+     "Aide QCM. Le triangle isocèle - question.",
+     {"Pour t'aider, le triangle est rectangle donc, qu'est-ce que tu cherches ?",
+      "Un des côtés est à diviser par deux !", "Les unité métriques sont exprimées en dizaine (0).",
+      "Refais le calcul, regarde les unités."},
+     "Command5", "Command8", "Menu", ""},
+    {"Qtri_equ", " Le triangle équilatéral (question)", "QCM 1/1. Le triangle équilatéral - réponse ", 3,
+     "1,039 2 dm", "T'en veux pas, coriace la question.", "Tu peux te réjouir, c'était difficile.",
+     "Tu peux revenir aux cours.", "Aide QCM. Le triangle équilatéral - question.",
+     {"Pour t'aider, le triangle est rectangle donc, tu calcules un côté.", "Un côté est à diviser par deux !",
+      "Les unité métriques sont exprimées en dizaine (0).", "Refais le calcul, regarde les unités."},
+     "Command5", "Command8", "Menu", ""},
 };
 
 // The main window stays open behind the questions, as in the program.
@@ -113,6 +147,8 @@ TEST_F(ChainTest, EachScreenWalkedThroughItsBoxesAndOnward) {
         EXPECT_EQ(s.caption, row.caption);
         EXPECT_EQ(s.border, row.border);
         EXPECT_EQ(s.inTaskbar, row.inTaskbar);
+        ASSERT_TRUE(s.icon.has_value());
+        EXPECT_EQ(s.icon->id, row.icon);
         EXPECT_EQ(s.find(row.forward)->caption, row.forwardCaption);
         EXPECT_EQ(s.find("Command" + std::to_string(row.answerKey))->caption, row.rightCaption);
 

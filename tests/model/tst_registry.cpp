@@ -32,8 +32,7 @@ const std::set<std::string> kStillToBuild = {
     "los",      "los1",
     "Cercle",   "Disque",
     "qrect",   "qrect1",   "qrect2",   "qrect3",   "qlos",     "qlos1",    "qlos2",    "qlos3",
-    "Qtriangl", "Qtriang1", "Qtr_rct",  "Qtri_iso",
-    "Qtri_equ", "Qcercle", "Qdisque",
+    "Qcercle", "Qdisque",
     "Volumes",  "Parodie",  "Auteur",   "Sujet",    "EAO",
 };
 
