@@ -28,6 +28,8 @@ public:
     ControlWidget(const ui::Control& control, const ui::Font& font, QWidget* parent);
 
     const ui::Control& control() const { return control_; }
+    // The layout's font it is drawn with.
+    const ui::Font& uiFont() const { return uiFont_; }
     // The control's new state: place, size, visibility, picture; repaints.
     // The builder calls it once, just after construction.
     void apply(const ui::Control& control);

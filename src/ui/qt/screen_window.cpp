@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+#include "ui/qt/accessibility.h"
 #include "ui/qt/colours.h"
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/fonts.h"
@@ -322,6 +323,7 @@ void setUpKeyboard(QWidget& inside) {
 
 std::unique_ptr<QWidget> createWindow(ui::Screen& screen, ui::Desktop& desktop) {
     installFonts();
+    installAccessibility();
     bool hasMenu = false;
     for (const ui::Control& c : screen.controls) hasMenu = hasMenu || c.kind == ui::Kind::MenuEntry;
     if (!hasMenu) {
