@@ -14,7 +14,7 @@ const std::vector<std::string>& screensStillToBuild() {
         "Cercle",  "Disque",
         "qrect",   "qrect1",  "qrect2",   "qrect3",   "qlos",     "qlos1",   "qlos2",   "qlos3",
         "Qcercle", "Qdisque",
-        "Volumes", "Parodie",  "Auteur",   "Sujet",    "EAO",
+        "Volumes", "Parodie",  "Auteur",
     };
     return names;
 }

@@ -1,6 +1,11 @@
 #include "assets/painting.h"
 
+#include <QFontMetricsF>
 #include <QPolygonF>
+#include <QTransform>
+
+#include <cstdint>
+#include <utility>
 
 #include "assets/pictures.h"
 
@@ -85,12 +90,130 @@ void paintEye(QPainter& p) {
     for (const auto& lash : lashes) p.drawLine(lash[0], lash[1]);
 }
 
+// A colour of a picture, written as the layouts write colours: &H00BBGGRR&.
+QColor colour(std::uint32_t code) { return view::toQColor(ui::Colour{code}); }
+
+// Text whose ink runs from `left` to `right`, on the baseline.
+void textBetween(QPainter& p, const QString& text, const QFont& f, qreal left, qreal right, qreal baseline,
+                 const QColor& c) {
+    const QPainterPath path = textPath(text, f);
+    const QRectF ink = path.boundingRect();
+    QTransform t;
+    t.translate(left, baseline);
+    t.scale((right - left) / ink.width(), 1);
+    t.translate(-ink.left(), 0);
+    p.fillPath(t.map(path), c);
+}
+
+// ---- The menu picture -----------------------------------------------------
+
+const QColor kMenuGround = colour(0x00535353);
+const QColor kMenuText = colour(0x00F0CAA6);  // light blue
+
+// A menu title or entry, its first letter underlined as an access key.
+void menuText(QPainter& p, const QString& text, qreal left, qreal baseline, const QColor& c) {
+    const QFont f = sans(12, false);
+    p.fillPath(textPath(text, f).translated(left, baseline), c);
+    const qreal first = QFontMetricsF(f).horizontalAdvance(text.left(1));
+    p.fillRect(QRectF(left, baseline + 2, first, 1), c);
+}
+
+// A menu title whose ink runs from `left` to `right`, its first letter underlined.
+void menuTitle(QPainter& p, const QString& text, qreal left, qreal right, const QColor& c) {
+    const QFont f = sans(12, false);
+    textBetween(p, text, f, left, right, 32, c);
+    const QRectF ink = textPath(text.left(1), f).boundingRect();
+    p.fillRect(QRectF(left, 34, ink.width() * (right - left) / textPath(text, f).boundingRect().width(), 1), c);
+}
+
+// An open menu's list: a grey frame with a black shadow, its entries 16
+// pixels apart from y 43.
+void menuList(QPainter& p, const QRect& box, const QStringList& entries) {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRect(box.left() + 2, box.bottom() + 1, box.width(), 2), kBlack);
+    p.fillRect(QRect(box.right() + 1, box.top() + 2, 2, box.height()), kBlack);
+    p.setPen(colour(0x00A8A8A8));
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (int i = 0; i < entries.size(); ++i) menuText(p, entries[i], box.left() + 8, 43 + 16 * i + 10, kMenuText);
+}
+
+// A note in a slanted hand, its lines filling the box, and the thin straight
+// pointers from the note to what it explains.
+void note(QPainter& p, const QStringList& lines, const QRectF& box, const QColor& c,
+          std::initializer_list<std::pair<QPointF, QPointF>> pointers) {
+    QFont f = serif(14, false);
+    f.setItalic(true);
+    QPainterPath text;
+    for (int i = 0; i < lines.size(); ++i) text.addText(0, i * 16.0, f, lines[i]);
+    p.fillPath(stretched(text, box), c);
+    p.setPen(QPen(c, 1));
+    for (const auto& [from, to] : pointers) p.drawLine(from, to);
+}
+
+// The menu help picture: the program's window with its menu bar and four
+// menus open at once, and coloured notes that say what each menu does.
+void paintMenuPicture(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRect(0, 0, 540, 260), kMenuGround);
+    // The title bar, a small program icon at its left end.
+    p.fillRect(QRect(0, 0, 540, 19), kNavy);
+    p.fillRect(QRect(3, 2, 15, 12), kLightGrey);
+    p.fillRect(QRect(5, 4, 11, 8), kBlue);
+    p.fillRect(QRect(7, 14, 7, 3), kLightGrey);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.fillPath(textPath(QStringLiteral("Ondivar 96. V. 1.00. - Menu."), sans(12, true)).translated(24, 14), kYellow);
+
+    // The menu bar, "Sujets" open.
+    menuText(p, QStringLiteral("Sujets"), 7, 32, kWhite);
+    menuTitle(p, QStringLiteral("Calcul"), 75, 109, kMenuText);
+    menuTitle(p, QStringLiteral("Unités"), 144, 177, kMenuText);
+    menuTitle(p, QStringLiteral("Volumes"), 213, 257, kMenuText);
+    menuTitle(p, QStringLiteral("A propos"), 293, 341, kMenuText);
+    menuTitle(p, QStringLiteral("Aide"), 377, 401, kMenuText);
+    menuTitle(p, QStringLiteral("Extra"), 460, 488, kMenuText);
+
+    // The open menus.
+    menuList(p, QRect(0, 37, 167, 191),
+             {QStringLiteral("Le carré"), QStringLiteral("Le rectangle"), QStringLiteral("Le losange"), QString(),
+              QStringLiteral("Le trapèze"), QStringLiteral("Les triangles"), QStringLiteral("Le triangle rectangle"),
+              QStringLiteral("Le triangle isocèle"), QStringLiteral("Le triangle équilatéral"),
+              QStringLiteral("Le cercle, le disque")});
+    menuText(p, QStringLiteral("Le parallélogramme"), 8, 43 + 16 * 3 + 10, kWhite);  // the entry being chosen
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(colour(0x00A8A8A8));
+    p.drawLine(4, 204, 162, 204);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    menuText(p, QStringLiteral("Quitter"), 8, 212 + 10, kMenuText);
+    menuList(p, QRect(242, 37, 104, 57),
+             {QStringLiteral("Programme"), QStringLiteral("Contenu"), QStringLiteral("Auteur")});
+    menuList(p, QRect(349, 37, 93, 70),
+             {QStringLiteral("Convention"), QStringLiteral("Menu"), QStringLiteral("EAO"), QStringLiteral("QCM")});
+    menuList(p, QRect(453, 37, 82, 38), {QStringLiteral("Angles"), QStringLiteral("Parodie")});
+
+    // The notes.
+    note(p, {QStringLiteral("Cliques ici"), QStringLiteral("pour voir le"), QStringLiteral("dessin des"),
+             QStringLiteral("volumes.")},
+         QRectF(181, 49, 53, 49), kCyan, {{QPointF(222, 48), QPointF(233, 36)}});
+    note(p, {QStringLiteral("Cliques sur «Unités» pour l'affichage du tableau.")}, QRectF(209, 125, 223, 9),
+         view::toQColor(ui::colours::green), {{QPointF(207, 128), QPointF(170, 36)}});
+    note(p, {QStringLiteral("Cliques sur «Calcul» pour charger la calculatrice.")}, QRectF(209, 148, 227, 10),
+         kYellow, {{QPointF(207, 152), QPointF(108, 36)}});
+    note(p, {QStringLiteral("Cliques sur «Sujets» pour dérouler le menu et"),
+             QStringLiteral("choisis une figure afin d'étudier le cours pour"),
+             QStringLiteral("ensuite répondre dans le Q.C.M..")},
+         QRectF(205, 183, 216, 37), kWhite, {{QPointF(203, 186), QPointF(42, 36)}, {QPointF(203, 192), QPointF(132, 98)}});
+    note(p, {QStringLiteral("Cliques sur «Quitter» pour mettre"), QStringLiteral("fin au programme")},
+         QRectF(40, 228, 166, 28), kMagenta, {{QPointF(72, 228), QPointF(50, 220)}});
+}
+
 }  // namespace
 
 std::vector<Painter> pagePictures() {
     return {
         {skierIcon().id, paintSkier},
         {eyeIcon().id, paintEye},
+        {menuPicture().id, paintMenuPicture},
     };
 }
 

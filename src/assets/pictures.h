@@ -22,6 +22,7 @@ inline Picture lessonIcon() { return {"lesson", 32, 32}; }  // monitor showing E
 inline Picture quizIcon() { return {"quiz", 32, 32}; }      // monitor showing Q, C, M
 inline Picture pagesIcon() { return {"pages", 32, 32}; }    // monitor showing a small figure
 inline Picture eyeIcon() { return {"eye", 32, 32}; }        // a wide-open eye: the help pages
+inline Picture menuPicture() { return {"menu", 540, 260}; }  // the menu bar, its menus open, and notes
 inline Picture skierIcon() { return {"skier", 32, 32}; }    // a skier going down a snowy slope
 
 // The topic icons of the lesson screens: "carre", "rect", "los", "paral",

@@ -123,6 +123,7 @@ const std::vector<GlossaryBox>& glossaryBoxes() {
         {"Angles", kDicoTitleEdition95, 64,
          {"Aigu", "Angle", {"Angle droit", 46}, "Angle plat", "Bissectrice", "Côté", "Degré", "Minute", "Obtu",
           "Perpendiculaire", "Seconde", "Sommet", "Symbole"}},
+        {"EAO", kDicoTitleExample, 64, {"Aire", "Angle droit", "Carré", "Côté"}},
     };
     return table;
 }

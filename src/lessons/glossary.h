@@ -14,6 +14,7 @@ namespace ondivar::lessons {
 inline constexpr const char* kDicoTitle = "Ondivar 96 v.1.00 {32 bits} - Dico.";
 inline constexpr const char* kDicoTitleTwoBlanks = "Ondivar 96 v.1.00 {32 bits}  - Dico.";
 inline constexpr const char* kDicoTitleEdition95 = "Ondivar 95 v.1.00 {32 bits} - Dico.";
+inline constexpr const char* kDicoTitleExample = "Ondivar 95 v.1.00 {32 bits} - Aide - Dico (exemple).";
 
 // A word of a box's list; the angles page's "Angle droit" carries blanks after its line.
 struct ListTerm {
@@ -32,7 +33,8 @@ struct GlossaryBox {
 // The line of a term, "Aire : nombre de la mesure ..."; empty for a word with no entry.
 std::string glossaryLine(std::string_view term);
 
-// The boxes of the seventeen lesson screens and of the angles page.
+// The boxes of the seventeen lesson screens and of the angles page, and the
+// lesson help page's example box.
 const std::vector<GlossaryBox>& glossaryBoxes();
 const GlossaryBox* glossaryBoxOf(std::string_view screen);
 // The lines a box shows, one per term of its list, in order.

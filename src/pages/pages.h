@@ -6,6 +6,7 @@
 namespace ondivar::pages {
 
 void registerAnglesPage(ui::Registry& registry);
+void registerHelpPages(ui::Registry& registry);
 void registerQuizHelpPage(ui::Registry& registry);
 
 }  // namespace ondivar::pages

@@ -5,6 +5,7 @@ namespace ondivar::pages {
 
 void registerScreens(ui::Registry& registry) {
     registerAnglesPage(registry);
+    registerHelpPages(registry);
     registerQuizHelpPage(registry);
 }
 

@@ -11,7 +11,9 @@
 # answer and its box, the hint, the right answer, then every question of the
 # square to "Menu", which leaves the main window alone; then "Le trapèze", its
 # two lessons and its two questions to "Menu"; then "Extra", "Angles" and its
-# "Dico"; "Quitter" last.
+# "Dico"; then "Aide", "Menu" and page by page to the quiz help page, a wrong
+# answer, the hint, the right answer and back to the main window; "Quitter"
+# last.
 #
 # The tutor runs in a D-Bus session of its own (dbus-run-session), so that no
 # bus daemon outlives it; the run ends with "Quitter", and fails if any process
@@ -364,6 +366,54 @@ angles_page() {
     expect_windows "$MAIN"
 }
 angles_page
+
+# ---- The help pages ---------------------------------------------------------------
+
+# A click in the middle of a control given by its place in twips, on a page
+# whose controls lie on the screen itself (no panel).
+click_on_page() {
+    local title=$1 left=$2 top=$3 width=$4 height=$5
+    click_in "$title" $(((left + width / 2) / 15)) $(((top + height / 2) / 15))
+}
+
+help_pages() {
+    local menu=" Ondivar 96 - Aide - Menu." eao=" Ondivar 96 - Aide - EAO." qcm=" Ondivar 96 - Aide - QCM."
+    step "Aide, Menu opens the menu help page"
+    open_menu 5
+    xdotool key Down Return
+    expect_windows "$MAIN" "$menu"
+    shot help-menu
+
+    step "EAO closes the menu help page and opens the lesson help page"
+    click_on_page "$menu" 6840 2640 855 375
+    expect_windows "$MAIN" "$eao"
+    shot help-eao
+
+    step "&QCM (cours 2) opens the quiz help page and closes the lesson help page"
+    keys_to "$eao" alt+q
+    expect_windows "$MAIN" "$qcm"
+    shot help-qcm
+
+    step "the quiz help page: a wrong answer, the hint, the right answer"
+    click_on_page "$qcm" 960 3720 1335 255  # "Réponse 1"
+    expect_windows "$MAIN" "$qcm" "QCM 1/4. Le carré - réponse 1."
+    close_box "QCM 1/4. Le carré - réponse 1."
+    expect_windows "$MAIN" "$qcm"
+    click_on_page "$qcm" 240 4560 1215 255  # "Au secours !"
+    expect_windows "$MAIN" "$qcm" "Aide QCM. Le carré - question 1."
+    shot help-qcm-hint
+    close_box "Aide QCM. Le carré - question 1."
+    expect_windows "$MAIN" "$qcm"
+    click_on_page "$qcm" 4440 3720 1335 255  # "Réponse 3"
+    expect_windows "$MAIN" "$qcm" "QCM 4/4. Le carré - réponse 3."
+    close_box "QCM 4/4. Le carré - réponse 3."
+    expect_windows "$MAIN" "$qcm"
+
+    step "Question 2 à 4 et Menu closes the quiz help page"
+    click_on_page "$qcm" 5760 4560 2295 255
+    expect_windows "$MAIN"
+}
+help_pages
 
 # ---- The first question by the keyboard alone ---------------------------------------
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "lessons/glossary.h"
 #include "quiz_fixtures.h"
 #include "screens.h"
 #include "ui/recording_host.h"
@@ -40,6 +41,14 @@ struct ButtonRow {
 const ButtonRow kButtons[] = {
     {"Angles", "Command2", "", {"box Ondivar 95 v.1.00 {32 bits} - Dico."}},
     {"Angles", "Command1", "", {"dismiss Angles"}},
+    {"Sujet", "Command2", "", {"dismiss Sujet"}},
+    {"Sujet", "Command1", "", {"dismiss Sujet", "present EAO"}},
+    {"Sujet", "Command1", "EAO", {"dismiss Sujet", "raise EAO"}},
+    {"EAO", "Command1", "", {"box Ondivar 95 v.1.00 {32 bits} - Aide - Dico (exemple)."}},
+    {"EAO", "Command2", "", {"dismiss EAO"}},
+    {"EAO", "Command3", "", {}},
+    {"EAO", "Command4", "", {"present QCM", "dismiss EAO"}},
+    {"EAO", "Command4", "QCM", {"raise QCM", "dismiss EAO"}},
 };
 
 TEST_F(PagesTest, EveryButtonOfThePagesOpensClosesOrShowsWhatItsRowSays) {
@@ -55,6 +64,41 @@ TEST_F(PagesTest, EveryButtonOfThePagesOpensClosesOrShowsWhatItsRowSays) {
         EXPECT_EQ(host.events, row.events);
         EXPECT_FALSE(desktop.ended());
     }
+}
+
+TEST_F(PagesTest, TheLessonHelpExampleBoxShowsTheLessonScreensOwnGlossaryLines) {
+    desktop.open("EAO");
+    desktop.click("EAO", "Command1");
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].style, 64);
+    EXPECT_EQ(host.boxes[0].lines(), (std::vector<std::string>{lessons::glossaryLine("Aire"),
+                                                               lessons::glossaryLine("Angle droit"),
+                                                               lessons::glossaryLine("Carré"),
+                                                               lessons::glossaryLine("Côté")}));
+}
+
+// The way through the help pages, from the menu to the quiz help page's last
+// button, still works once the main window is closed; a page already open is
+// brought to the front with its state.
+TEST_F(PagesTest, TheHelpPagesLeadOnPageByPageEvenWithTheMainWindowClosed) {
+    EXPECT_TRUE(desktop.click("Ondivar", "MnuHlpSujet"));
+    EXPECT_TRUE(desktop.requestClose("Ondivar"));
+    EXPECT_EQ(desktop.openScreens(), (Events{"Sujet", "Animat"}));
+
+    EXPECT_TRUE(desktop.click("Sujet", "Command1"));
+    EXPECT_EQ(desktop.openScreens(), (Events{"Animat", "EAO"}));
+    EXPECT_TRUE(desktop.click("EAO", "Command4"));
+    EXPECT_EQ(desktop.openScreens(), (Events{"Animat", "QCM"}));
+    EXPECT_TRUE(desktop.click("QCM", "Command1"));
+
+    // Back to the lesson help page while the quiz help page is open.
+    desktop.open("EAO");
+    EXPECT_TRUE(desktop.click("EAO", "Command4"));
+    EXPECT_EQ(mockStates(), "011110") << "the open page keeps its state";
+    EXPECT_TRUE(desktop.click("QCM", "Command3"));
+    EXPECT_TRUE(desktop.click("QCM", "Command8"));
+    EXPECT_EQ(desktop.openScreens(), (Events{"Animat"}));
+    EXPECT_FALSE(desktop.ended());
 }
 
 // One click on the quiz help page: the box it shows (none: no box) and the

@@ -33,7 +33,7 @@ const std::set<std::string> kStillToBuild = {
     "Cercle",   "Disque",
     "qrect",   "qrect1",   "qrect2",   "qrect3",   "qlos",     "qlos1",    "qlos2",    "qlos3",
     "Qcercle", "Qdisque",
-    "Volumes",  "Parodie",  "Auteur",   "Sujet",    "EAO",
+    "Volumes",  "Parodie",  "Auteur",
 };
 
 TEST(Registry, EveryScreenOfTheProgramIsRegisteredAndBuildsUnlessStillToBuild) {
