@@ -12,7 +12,7 @@ const std::vector<std::string>& screensStillToBuild() {
     static const std::vector<std::string> names = {
         "los",      "los1",
         "Cercle",  "Disque",
-        "qrect",   "qrect1",  "qrect2",   "qrect3",   "qlos",     "qlos1",   "qlos2",   "qlos3",
+        "qlos",     "qlos1",   "qlos2",   "qlos3",
         "Qcercle", "Qdisque",
         "Volumes", "Parodie",  "Auteur",
     };

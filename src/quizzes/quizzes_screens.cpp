@@ -5,6 +5,7 @@ namespace ondivar::quizzes {
 
 void registerScreens(ui::Registry& registry) {
     registerSquareChain(registry);
+    registerRectangleChain(registry);
     registerParallelogramChain(registry);
     registerTrapeziumChain(registry);
     registerTrianglesChain(registry);

@@ -10,10 +10,11 @@
 # The way: "&Ouvrir", "Sujets" then "Le carré", "&Cours 2", "&Q.C.M.", a wrong
 # answer and its box, the hint, the right answer, then every question of the
 # square to "Menu", which leaves the main window alone; then "Le trapèze", its
-# two lessons and its two questions to "Menu"; then "Extra", "Angles" and its
-# "Dico"; then "Aide", "Menu" and page by page to the quiz help page, a wrong
-# answer, the hint, the right answer and back to the main window; "Quitter"
-# last.
+# two lessons and its two questions to "Menu"; then "Le rectangle", "Cours 2",
+# "Q.C.M." and, on every rectangle question, a wrong answer, the hint and the
+# right answer, to "Menu"; then "Extra", "Angles" and its "Dico"; then "Aide",
+# "Menu" and page by page to the quiz help page, a wrong answer, the hint, the
+# right answer and back to the main window; "Quitter" last.
 #
 # The tutor runs in a D-Bus session of its own (dbus-run-session), so that no
 # bus daemon outlives it; the run ends with "Quitter", and fails if any process
@@ -333,6 +334,59 @@ qtrap1|$q2|6720 4680 1215 375|QCM 2/2. Le trapèze - réponse 4.|7560 6120 1215 
 EOF
 }
 trapezium_path
+
+# ---- The way through the rectangle ------------------------------------------------
+
+# "Sujets", "Le rectangle", "Cours 2", "Q.C.M.", then on every question a wrong
+# answer and its box, the hint, the right answer and its box, and the forward
+# button, to "Menu". The rectangle's buttons have no access keys: all clicks.
+rectangle_path() {
+    local rect=" Le rectangle (cours 1)" rect1=" Le rectangle (cours 2)"
+    local q1=" Le rectangle (question 1)" q2=" Le rectangle (question 2)"
+    local q3=" Le rectangle (question 3)" q4=" Le rectangle (question 4)"
+
+    step "Le rectangle opens the first rectangle lesson"
+    click_in "$MAIN" 25 10
+    expect_menu
+    xdotool key Down Down Return
+    expect_windows "$MAIN" "$rect"
+    shot rect
+
+    step "Cours 2 opens the second rectangle lesson beside the first"
+    click_control "$rect" 5280 6120 975 375
+    expect_windows "$MAIN" "$rect" "$rect1"
+    shot rect1
+
+    step "Q.C.M. opens the first rectangle question and closes both lessons"
+    click_control "$rect1" 6720 6120 975 375
+    expect_windows "$MAIN" "$q1"
+
+    # Each row: the screen, the places (twips) of a wrong answer and of the
+    # help button, that answer's number, the place k in the chain; then the
+    # row of the right answer and the forward button (right_answers_then_forward).
+    local screen wrong help bad k right box
+    while IFS='|' read -r screen wrong help bad k right; do
+        step "$screen: a wrong answer, then the hint"
+        # shellcheck disable=SC2086
+        click_control "$screen" $wrong
+        box="QCM $k/4. Le rectangle - réponse $bad."
+        expect_windows "$MAIN" "$screen" "$box"
+        close_box "$box"
+        # shellcheck disable=SC2086
+        click_control "$screen" $help
+        box="Aide QCM. Le rectangle - question $k."
+        expect_windows "$MAIN" "$screen" "$box"
+        close_box "$box"
+        expect_windows "$MAIN" "$screen"
+        right_answers_then_forward <<<"$right"
+    done <<EOF
+$q1|1800 4800 1215 375|720 6120 1335 375|1|1|qrect|$q1|5040 4800 1215 375|QCM 1/4. Le rectangle - réponse 3.|7440 6120 1215 375|$q2
+$q2|3360 4800 1215 375|480 6120 1335 375|2|2|qrect1|$q2|1800 4800 1215 375|QCM 2/4. Le rectangle - réponse 1.|7680 6120 1215 375|$q3
+$q3|1920 4680 1215 375|600 6120 1335 375|1|3|qrect2|$q3|3480 4680 1215 375|QCM 3/4. Le rectangle - réponse 2.|7440 6120 1215 375|$q4
+$q4|1920 4680 1215 375|600 6120 1335 375|1|4|qrect3|$q4|3480 4680 1215 375|QCM 4/4. Le rectangle - réponse 2.|7560 6120 1215 375|
+EOF
+}
+rectangle_path
 
 # ---- The angles page ------------------------------------------------------------
 

@@ -69,6 +69,31 @@ const QuestionRow kChains[] = {
      {"Pour t'aider, les angles formés par les côtés d'un carré sont tous droits. Ils mesurent tous 90°.",
       "Comme la diagonale coupe l'angle en deux !", "Plus facile, y'a pas !"},
      "Command8", "Command7", "Menu", ""},
+    // The rectangle.
+    {"qrect", " Le rectangle (question 1)", "QCM 1/4. Le rectangle - réponse ", 3, "0,186 2 m²",
+     "Mais oui, c'est tout a fait... raté !", "Ta réponse est juste, c'est chouette !",
+     "Tu peux passer à la question 2.", "Aide QCM. Le rectangle - question 1.",
+     {"Pour t'aider, l'aire du rectangle est égale au grand côté multiplié par le petit côté : A = L × l.",
+      "Les unités de surface sont exprimées en centaine (00).", "Refais le calcul, regarde les unités."},
+     "Command8", "Command6", "Question 2", "qrect1"},
+    // The hint's formula carries the brackets that give the perimeter.
+    {"qrect1", " Le rectangle (question 2)", "QCM 2/4. Le rectangle - réponse ", 1, "11,8 cm",
+     "Y'a un os, c'est dans sa grosse tête !", "Réponse exacte, c'est bien compris !",
+     "Tu peux passer à la question 3.", "Aide QCM. Le rectangle - question 2.",
+     {"Pour t'aider, le périmètre du rectangle est égal au grand côté plus le petit côté multiplié par 2 : "
+      "P = (L + l) × 2.",
+      "Les unités de longueur sont exprimées en dizaine (0).", "Refais le calcul, regarde les unités."},
+     "Command8", "Command6", "Question 3", "qrect2"},
+    {"qrect2", " Le rectangle (question 3)", "QCM 3/4. Le rectangle - réponse ", 2, "90°",
+     "Réponse stupide, c'est si facile !", "Facile, mais, ta réponse est lucide.", "Tu peux passer à la question 4.",
+     "Aide QCM. Le rectangle - question 3.",
+     {"Pour t'aider...", "Il n'y aura pas d'aide !", "Ça m'épuise.", "Révise, garnement."},
+     "Command8", "Command7", "Question 4", "qrect3"},
+    {"qrect3", " Le rectangle (question 4)", "QCM 4/4. Le rectangle - réponse ", 2, "42,6 cm",
+     "Tu le fais exprès, c'est trop bête !", "Réponse intelligente, c'est clair !", "Tu peux revenir aux cours.",
+     "Aide QCM. Le rectangle - question 4.",
+     {"Pour t'aider, la longueur est AB.", "La demie-droite Ae appartient à AB.", "C'est pas plus dur que ça !"},
+     "Command8", "Command7", "Menu", ""},
     // The parallelogram.
     {"qparal", " Le parallélogramme (question 1)", "QCM 1/2. Le parallélogramme - réponse ", 4, "27,20 m",
      "T'as pas aut'chose à faire, m'ennuie !", "Pas de problème, c'est vite réglé !",
@@ -261,6 +286,8 @@ struct Computed {
 };
 
 const Computed kComputed[] = {
+    {"qrect", "Label13", "Label5", {"c", "d"}, [](const Lengths& l) { return l.at("c") * l.at("d"); }},
+    {"qrect1", "Label13", "Label5", {"b", "c"}, [](const Lengths& l) { return (l.at("c") + l.at("b")) * 2; }},
     {"qparal", "Label13", "Label5", {"a", "d"}, [](const Lengths& l) { return (l.at("a") + l.at("d")) * 2; }},
     {"qparal1", "Label13", "Label5", {"c", "h"}, [](const Lengths& l) { return l.at("c") * l.at("h"); }},
     {"qtrap", "Label15", "Label16", {"B", "b", "c", "c'"},

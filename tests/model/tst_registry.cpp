@@ -31,7 +31,7 @@ const std::vector<std::string> kProgram = {
 const std::set<std::string> kStillToBuild = {
     "los",      "los1",
     "Cercle",   "Disque",
-    "qrect",   "qrect1",   "qrect2",   "qrect3",   "qlos",     "qlos1",    "qlos2",    "qlos3",
+    "qlos",     "qlos1",   "qlos2",   "qlos3",
     "Qcercle", "Qdisque",
     "Volumes",  "Parodie",  "Auteur",
 };

@@ -66,8 +66,8 @@ TEST(Soak, EveryRuleHoldsFromAFreshSeed) {
     expectEveryRuleHolds(soak::run(allScreens(), seed, soakEvents()));
 }
 
-// A question screen, under the name of one still to build, with a fifth,
-// wrong answer that unlocks the forward button.
+// A question screen, in the place of one of the tutor's, with a fifth, wrong
+// answer that unlocks the forward button.
 class FaultyQuestion : public quizzes::QuestionScreen {
 public:
     FaultyQuestion(ui::Desktop& d, std::string screenName)
@@ -94,12 +94,13 @@ public:
 
 TEST(Soak, CatchesAWrongAnswerThatUnlocksTheForwardButtonAndReducesIt) {
     const std::string planted = "qrect";
-    ASSERT_TRUE(allScreens().isUnfinished(planted) && !allScreens().has(planted));
+    ASSERT_TRUE(allScreens().isUnfinished(planted) || allScreens().has(planted));
     ui::Registry faulty;
     for (const std::string& name : allScreens().unfinished()) {
         if (name != planted) faulty.markUnfinished(name);
     }
     for (const std::string& name : allScreens().names()) {
+        if (name == planted) continue;
         faulty.add(name, [](ui::Desktop& d, const std::string& n) { return allScreens().build(n, d); });
     }
     faulty.add<FaultyQuestion>(planted);
