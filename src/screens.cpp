@@ -14,7 +14,6 @@ const std::vector<std::string>& screensStillToBuild() {
         "Cercle",  "Disque",
         "qlos",     "qlos1",   "qlos2",   "qlos3",
         "Qcercle", "Qdisque",
-        "Volumes", "Parodie",  "Auteur",
     };
     return names;
 }

@@ -1,9 +1,11 @@
 #include "assets/painting.h"
 
 #include <QFontMetricsF>
+#include <QLinearGradient>
 #include <QPolygonF>
 #include <QTransform>
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -207,6 +209,277 @@ void paintMenuPicture(QPainter& p) {
          QRectF(40, 228, 166, 28), kMagenta, {{QPointF(72, 228), QPointF(50, 220)}});
 }
 
+// ---- The volumes chart -----------------------------------------------------
+
+namespace chart {
+const QColor grey = colour(0x00A8A8A8);  // the ground
+const QColor white = colour(0x00FCFCFC);
+const QColor darkGrey = colour(0x00545454);
+const QColor yellow = colour(0x0054FCFC);
+const QColor blue = colour(0x00A80000);
+const QColor lightBlue = colour(0x00FC5454);
+const QColor green = colour(0x0000A800);
+const QColor lightGreen = colour(0x0054FC54);
+const QColor red = colour(0x000000A8);
+const QColor lightRed = colour(0x005454FC);
+const QColor magenta = colour(0x00A800A8);
+const QColor lightCyan = colour(0x00FCFC54);
+const QColor brown = colour(0x000054A8);
+}  // namespace chart
+
+// A one-pixel line from pixel to pixel, both ends included.
+void chartLine(QPainter& p, QPoint from, QPoint to, const QColor& c) {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(c, 1, Qt::SolidLine, Qt::SquareCap));
+    p.drawLine(from, to);
+}
+
+// An ellipse by its centre and half-axes, one pixel wide.
+void chartEllipse(QPainter& p, QPoint centre, int rx, int ry, const QColor& c) {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(c, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(centre, rx, ry);
+}
+
+// A letter of the small type, its ink's top left corner at the place.
+void smallLetter(QPainter& p, const QString& letter, QPoint place, const QColor& c) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QPainterPath path = textPath(letter, sans(12, true));
+    const QRectF ink = path.boundingRect();
+    p.fillPath(path.translated(place.x() - ink.left(), place.y() - ink.top()), c);
+}
+
+// A line of the bold fixed-pitch type, centred on `centre`, its capitals from
+// `top` down 9 rows: one cell of 8 pixels a character. A "√" draws a radical
+// sign whose bar covers the rest of the line.
+void fixedLine(QPainter& p, const QString& text, int centre, int top, const QColor& c) {
+    const int left = centre - 4 * static_cast<int>(text.size());
+    const QFont f = sans(12, true);
+    const qreal capital = textPath(QStringLiteral("E"), f).boundingRect().height();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int cell = left + 8 * static_cast<int>(i);
+        if (text[i] == u' ') continue;
+        if (text[i] == u'√') {
+            chartLine(p, {cell, top + 5}, {cell + 2, top + 8}, c);
+            chartLine(p, {cell + 2, top + 8}, {cell + 5, top - 3}, c);
+            chartLine(p, {cell + 5, top - 3}, {left + 8 * static_cast<int>(text.size()) - 1, top - 3}, c);
+            p.setRenderHint(QPainter::Antialiasing, true);
+            continue;
+        }
+        const QPainterPath glyph = textPath(text.mid(i, 1), f);
+        const QRectF ink = glyph.boundingRect();
+        // Scaled so that a capital is 9 rows high, on the line's baseline.
+        const qreal s = 9.0 / capital;
+        QTransform t;
+        t.translate(cell + 4, top + 9);
+        t.scale(std::min(s, 7.0 / ink.width()), s);
+        t.translate(-ink.center().x(), 0);
+        p.fillPath(t.map(glyph), c);
+    }
+}
+
+// The volumes chart: six wire-frame solids with their names and the formulas
+// of their volumes, under a title, in a double frame.
+void paintVolumesChart(QPainter& p) {
+    using namespace chart;
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRect(0, 0, 640, 350), grey);
+    p.setPen(white);
+    p.drawRect(0, 0, 639, 349);
+    p.setPen(darkGrey);
+    p.drawRect(3, 3, 633, 343);
+
+    // The title: * V O L U M E S *, each letter over a green square.
+    fixedLine(p, QStringLiteral("*"), 244, 16, yellow);
+    const QString title = QStringLiteral("VOLUMES");
+    for (int i = 0; i < 7; ++i) {
+        fixedLine(p, title.mid(i, 1), 268 + 16 * i, 16, yellow);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.fillRect(QRect(265 + 16 * i, 32, 5, 6), green);
+    }
+    fixedLine(p, QStringLiteral("*"), 388, 16, yellow);
+
+    // The cube.
+    chartLine(p, {40, 60}, {120, 60}, lightRed);
+    chartLine(p, {120, 60}, {120, 120}, lightRed);
+    chartLine(p, {120, 120}, {40, 120}, lightRed);
+    chartLine(p, {40, 120}, {40, 60}, lightRed);
+    chartLine(p, {70, 40}, {150, 40}, lightRed);
+    chartLine(p, {150, 40}, {150, 100}, lightRed);
+    chartLine(p, {150, 100}, {70, 100}, lightRed);
+    chartLine(p, {70, 100}, {70, 40}, lightRed);
+    chartLine(p, {40, 60}, {70, 40}, lightRed);
+    chartLine(p, {120, 60}, {150, 40}, lightRed);
+    chartLine(p, {120, 120}, {150, 100}, lightRed);
+    chartLine(p, {40, 120}, {70, 100}, lightRed);
+    chartLine(p, {70, 40}, {120, 120}, lightBlue);
+    smallLetter(p, QStringLiteral("a"), {104, 33}, lightGreen);
+    smallLetter(p, QStringLiteral("a"), {152, 75}, lightGreen);
+    smallLetter(p, QStringLiteral("d"), {88, 86}, white);
+    fixedLine(p, QStringLiteral("CUBE"), 95, 128, blue);
+    fixedLine(p, QStringLiteral("a³ ; d = a√3"), 95, 146, blue);
+
+    // The sphere: its outline, three meridians, the equator and a radius.
+    chartEllipse(p, {285, 120}, 60, 45, white);
+    chartEllipse(p, {285, 120}, 45, 45, white);
+    chartEllipse(p, {285, 120}, 30, 45, white);
+    chartEllipse(p, {285, 120}, 15, 45, white);
+    chartEllipse(p, {285, 120}, 60, 12, white);
+    chartLine(p, {285, 120}, {345, 120}, yellow);
+    smallLetter(p, QStringLiteral("r"), {304, 117}, lightRed);
+    fixedLine(p, QStringLiteral("SPHERE"), 285, 170, darkGrey);
+    fixedLine(p, QStringLiteral("4/3 π r^3"), 285, 184, darkGrey);
+
+    // The rectangular box.
+    chartLine(p, {440, 40}, {570, 40}, lightGreen);
+    chartLine(p, {570, 40}, {570, 100}, lightGreen);
+    chartLine(p, {570, 100}, {440, 100}, lightGreen);
+    chartLine(p, {440, 100}, {440, 40}, lightGreen);
+    chartLine(p, {470, 60}, {600, 60}, lightGreen);
+    chartLine(p, {600, 60}, {600, 120}, lightGreen);
+    chartLine(p, {600, 120}, {470, 120}, lightGreen);
+    chartLine(p, {470, 120}, {470, 60}, lightGreen);
+    chartLine(p, {440, 40}, {470, 60}, lightGreen);
+    chartLine(p, {570, 40}, {600, 60}, lightGreen);
+    chartLine(p, {570, 100}, {600, 120}, lightGreen);
+    chartLine(p, {440, 100}, {470, 120}, lightGreen);
+    chartLine(p, {570, 40}, {471, 119}, magenta);
+    smallLetter(p, QStringLiteral("a"), {504, 33}, white);
+    smallLetter(p, QStringLiteral("b"), {432, 72}, white);
+    smallLetter(p, QStringLiteral("c"), {440, 103}, white);
+    smallLetter(p, QStringLiteral("d"), {536, 72}, lightCyan);
+    fixedLine(p, QStringLiteral("PARALLéPIPEDE"), 520, 126, brown);
+    fixedLine(p, QStringLiteral("RECTANGLE"), 520, 140, brown);
+    fixedLine(p, QStringLiteral("a·b·c ; d = √a²+b²+c²"), 520, 159, brown);
+
+    // The cone: its base, its two edges from the apex, its height and a radius.
+    chartEllipse(p, {110, 270}, 60, 12, blue);
+    chartLine(p, {110, 190}, {50, 270}, blue);
+    chartLine(p, {110, 190}, {170, 270}, blue);
+    chartLine(p, {110, 190}, {110, 270}, lightRed);
+    chartLine(p, {110, 270}, {170, 270}, white);
+    smallLetter(p, QStringLiteral("h"), {96, 240}, yellow);
+    smallLetter(p, QStringLiteral("r"), {136, 271}, red);
+    fixedLine(p, QStringLiteral("CONE"), 110, 296, lightCyan);
+    fixedLine(p, QStringLiteral("π r²h/3"), 110, 310, lightCyan);
+
+    // The cylinder: its top and base, its sides, its height and a radius.
+    chartEllipse(p, {300, 220}, 60, 12, yellow);
+    chartEllipse(p, {300, 270}, 60, 12, yellow);
+    chartLine(p, {240, 220}, {240, 270}, yellow);
+    chartLine(p, {360, 220}, {360, 270}, yellow);
+    chartLine(p, {300, 220}, {300, 270}, brown);
+    chartLine(p, {300, 270}, {360, 270}, green);
+    smallLetter(p, QStringLiteral("h"), {288, 240}, lightBlue);
+    smallLetter(p, QStringLiteral("r"), {312, 271}, magenta);
+    fixedLine(p, QStringLiteral("CYLINDRE"), 300, 296, lightGreen);
+    fixedLine(p, QStringLiteral("π r²h"), 300, 310, lightGreen);
+
+    // The pyramid: its base, a parallelogram, the apex joined to its corners, its height.
+    chartLine(p, {420, 280}, {560, 280}, magenta);
+    chartLine(p, {560, 280}, {580, 260}, magenta);
+    chartLine(p, {580, 260}, {459, 260}, magenta);
+    chartLine(p, {459, 260}, {420, 280}, magenta);
+    for (const QPoint corner : {QPoint(420, 280), QPoint(560, 280), QPoint(580, 260), QPoint(459, 260)}) {
+        chartLine(p, {509, 201}, corner, magenta);
+    }
+    chartLine(p, {509, 201}, {510, 270}, white);
+    smallLetter(p, QStringLiteral("h"), {496, 240}, lightGreen);
+    smallLetter(p, QStringLiteral("S"), {488, 268}, darkGrey);
+    fixedLine(p, QStringLiteral("PYRAMIDE"), 500, 296, lightRed);
+    fixedLine(p, QStringLiteral("Sh/3"), 500, 310, lightRed);
+}
+
+// ---- The worked problem's face and the author's portrait ----------------------
+
+// A grinning pink face with cyan eyes and a red nose, within the part that a
+// bordered box of 495 twips shows.
+void paintGrinningFace(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(QColor(0xB0, 0x40, 0x70), 1));
+    p.setBrush(QColor(0xFF, 0xA8, 0xC8));
+    p.drawEllipse(QPointF(14.5, 14.5), 13, 13);
+    // The eyes.
+    p.setPen(QPen(kBlack, 0.8));
+    p.setBrush(kWhite);
+    p.drawEllipse(QPointF(9.5, 10), 3, 3.5);
+    p.drawEllipse(QPointF(19.5, 10), 3, 3.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kCyan);
+    p.drawEllipse(QPointF(10, 10.5), 2, 2);
+    p.drawEllipse(QPointF(19, 10.5), 2, 2);
+    // The nose.
+    p.setBrush(kRed);
+    p.drawEllipse(QPointF(14.5, 15), 2.5, 2.2);
+    // The grin, its teeth showing.
+    QPainterPath grin;
+    grin.moveTo(6, 18);
+    grin.quadTo(14.5, 22, 23, 18);
+    grin.quadTo(14.5, 30, 6, 18);
+    p.setBrush(kWhite);
+    p.setPen(QPen(QColor(0x90, 0x10, 0x30), 1));
+    p.drawPath(grin);
+    p.setPen(QPen(QColor(0xA0, 0xA0, 0xA0), 0.6));
+    for (qreal x : {9.5, 12.5, 16.5, 19.5}) p.drawLine(QPointF(x, 19.8), QPointF(x, 23.5));
+    p.setBrush(Qt::NoBrush);
+}
+
+// The author's portrait: a neutral drawing of a head and shoulders on a plain
+// ground, no likeness of anybody.
+void paintPortrait(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QLinearGradient ground(0, 0, 0, 242);
+    ground.setColorAt(0, QColor(0xB8, 0xD0, 0xE8));
+    ground.setColorAt(1, QColor(0x70, 0x90, 0xB8));
+    p.fillRect(QRect(0, 0, 184, 242), ground);
+    p.setPen(Qt::NoPen);
+    // The shoulders, in a dark jacket over a light shirt.
+    QPainterPath jacket;
+    jacket.moveTo(8, 242);
+    jacket.cubicTo(12, 200, 40, 182, 92, 180);
+    jacket.cubicTo(144, 182, 172, 200, 176, 242);
+    jacket.closeSubpath();
+    p.setBrush(QColor(0x38, 0x40, 0x58));
+    p.drawPath(jacket);
+    p.setBrush(QColor(0xF0, 0xF0, 0xF0));
+    p.drawPolygon(QPolygonF{{74, 181}, {110, 181}, {92, 214}});
+    // The neck and the head.
+    const QColor skin(0xE8, 0xC0, 0x9C);
+    p.setBrush(skin.darker(110));
+    p.drawRect(QRectF(78, 140, 28, 44));
+    p.setBrush(skin);
+    p.drawEllipse(QPointF(92, 104), 40, 50);
+    p.drawEllipse(QPointF(52, 108), 6, 10);
+    p.drawEllipse(QPointF(132, 108), 6, 10);
+    // The hair, short.
+    QPainterPath hair;
+    hair.moveTo(52, 104);
+    hair.cubicTo(46, 58, 70, 46, 92, 46);
+    hair.cubicTo(116, 46, 138, 58, 132, 104);
+    hair.cubicTo(128, 82, 118, 72, 92, 70);
+    hair.cubicTo(68, 72, 56, 82, 52, 104);
+    p.setBrush(QColor(0x5A, 0x40, 0x2C));
+    p.drawPath(hair);
+    // The eyes, the brows, the nose and a smile, drawn simply.
+    p.setBrush(QColor(0x40, 0x30, 0x28));
+    p.drawEllipse(QPointF(77, 102), 3.5, 2.5);
+    p.drawEllipse(QPointF(107, 102), 3.5, 2.5);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x5A, 0x40, 0x2C), 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(69, 93), QPointF(84, 92));
+    p.drawLine(QPointF(100, 92), QPointF(115, 93));
+    p.setPen(QPen(skin.darker(135), 1.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(92, 106), QPointF(88, 122));
+    p.drawLine(QPointF(88, 122), QPointF(95, 123));
+    p.setPen(QPen(QColor(0xA0, 0x50, 0x50), 2, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath smile;
+    smile.moveTo(79, 134);
+    smile.quadTo(92, 143, 105, 134);
+    p.drawPath(smile);
+}
+
 }  // namespace
 
 std::vector<Painter> pagePictures() {
@@ -214,6 +487,9 @@ std::vector<Painter> pagePictures() {
         {skierIcon().id, paintSkier},
         {eyeIcon().id, paintEye},
         {menuPicture().id, paintMenuPicture},
+        {volumesChart().id, paintVolumesChart},
+        {grinningFace().id, paintGrinningFace},
+        {authorPortrait().id, paintPortrait},
     };
 }
 

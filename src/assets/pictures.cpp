@@ -10,7 +10,7 @@ const std::vector<Picture>& allPictures() {
         topicIcon("los"),      topicIcon("paral"),    topicIcon("trap"),     topicIcon("triangl"),
         topicIcon("tri_rect"), topicIcon("tri_iso"), topicIcon("tri_equi"), topicIcon("cercle"),
         topicIcon("disque"),   skierIcon(),           eyeIcon(),
-        menuPicture(),
+        menuPicture(),         volumesChart(),        grinningFace(),        authorPortrait(),
     };
     return list;
 }

@@ -23,6 +23,9 @@ inline Picture quizIcon() { return {"quiz", 32, 32}; }      // monitor showing Q
 inline Picture pagesIcon() { return {"pages", 32, 32}; }    // monitor showing a small figure
 inline Picture eyeIcon() { return {"eye", 32, 32}; }        // a wide-open eye: the help pages
 inline Picture menuPicture() { return {"menu", 540, 260}; }  // the menu bar, its menus open, and notes
+inline Picture volumesChart() { return {"volumes", 640, 350}; }  // six solids and their volumes
+inline Picture grinningFace() { return {"face", 32, 32}; }        // pink, cyan eyes, red nose
+inline Picture authorPortrait() { return {"portrait", 184, 242}; }  // a neutral drawn portrait
 inline Picture skierIcon() { return {"skier", 32, 32}; }    // a skier going down a snowy slope
 
 // The topic icons of the lesson screens: "carre", "rect", "los", "paral",

@@ -8,5 +8,6 @@ namespace ondivar::pages {
 void registerAnglesPage(ui::Registry& registry);
 void registerHelpPages(ui::Registry& registry);
 void registerQuizHelpPage(ui::Registry& registry);
+void registerReferencePages(ui::Registry& registry);
 
 }  // namespace ondivar::pages

@@ -7,6 +7,7 @@ void registerScreens(ui::Registry& registry) {
     registerAnglesPage(registry);
     registerHelpPages(registry);
     registerQuizHelpPage(registry);
+    registerReferencePages(registry);
 }
 
 }  // namespace ondivar::pages

@@ -120,6 +120,26 @@ private slots:
             QVERIFY2(blue, topic);
         }
     }
+
+    // The pages' pictures: the chart's two frames, white on its edge and dark
+    // grey three pixels in, round its grey ground; the menu picture's navy
+    // title bar over its dark grey ground; the eye on a transparent ground.
+    void pagePictureGrounds() {
+        const QImage chart = assets::image(assets::volumesChart());
+        QCOMPARE(chart.pixelColor(0, 0), QColor(0xFC, 0xFC, 0xFC));
+        QCOMPARE(chart.pixelColor(639, 349), QColor(0xFC, 0xFC, 0xFC));
+        QCOMPARE(chart.pixelColor(3, 3), QColor(0x54, 0x54, 0x54));
+        QCOMPARE(chart.pixelColor(636, 346), QColor(0x54, 0x54, 0x54));
+        QCOMPARE(chart.pixelColor(10, 10), QColor(0xA8, 0xA8, 0xA8));
+
+        const QImage menu = assets::image(assets::menuPicture());
+        QCOMPARE(menu.pixelColor(539, 0), QColor(0x00, 0x00, 0x80));
+        QCOMPARE(menu.pixelColor(539, 259), QColor(0x53, 0x53, 0x53));
+
+        const QImage eye = assets::image(assets::eyeIcon());
+        QCOMPARE(eye.pixelColor(0, 0).alpha(), 0);
+        QCOMPARE(eye.pixelColor(31, 31).alpha(), 0);
+    }
 };
 
 QTEST_MAIN(PicturesTest)

@@ -49,6 +49,9 @@ const ButtonRow kButtons[] = {
     {"EAO", "Command3", "", {}},
     {"EAO", "Command4", "", {"present QCM", "dismiss EAO"}},
     {"EAO", "Command4", "QCM", {"raise QCM", "dismiss EAO"}},
+    {"Volumes", "Command1", "", {"dismiss Volumes"}},
+    {"Parodie", "Command1", "", {"dismiss Parodie"}},
+    {"Auteur", "Command1", "", {"dismiss Auteur"}},
 };
 
 TEST_F(PagesTest, EveryButtonOfThePagesOpensClosesOrShowsWhatItsRowSays) {

@@ -33,7 +33,6 @@ const std::set<std::string> kStillToBuild = {
     "Cercle",   "Disque",
     "qlos",     "qlos1",   "qlos2",   "qlos3",
     "Qcercle", "Qdisque",
-    "Volumes",  "Parodie",  "Auteur",
 };
 
 TEST(Registry, EveryScreenOfTheProgramIsRegisteredAndBuildsUnlessStillToBuild) {
