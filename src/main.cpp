@@ -6,6 +6,7 @@
 
 #include "screens.h"
 #include "ui/desktop.h"
+#include "ui/qt/application.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/message_dialog.h"
 #include "ui/qt/qt_host.h"
@@ -46,6 +47,8 @@ int main(int argc, char* argv[]) {
     processOptions(app);
     // The screens decide when the program ends, not the last window.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    ondivar::view::identifyProgram();
 
     // The tutor speaks French, its message boxes' buttons too.
     ondivar::view::installFrenchTranslation();

@@ -5,6 +5,9 @@
 #include <QScreen>
 #include <QTest>
 
+#include "assets/painter.h"
+#include "assets/pictures.h"
+#include "ui/qt/application.h"
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/message_dialog.h"
@@ -92,6 +95,18 @@ private slots:
         QVERIFY(label->width() >= label->sizeHint().width());  // nothing cut
         // Qt's own boxes wrap where they would grow wider than half the screen, or 500 pixels.
         if (lines == 1) QVERIFY(dialog->width() > std::min(screenWidth / 2, 500));
+    }
+
+    // A box has no icon of its own: it carries the program's, at every size
+    // of the desktop's icon themes.
+    void boxes_carry_the_program_icon() {
+        view::identifyProgram();
+        const QIcon icon = view::makeMessageBox({"t", "p", 64})->windowIcon();
+        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+        }
+        const QImage program = assets::image(assets::programIcon(), 1).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(icon.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32), program);
     }
 
     void buttons_read_in_french() {
