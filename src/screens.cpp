@@ -10,7 +10,6 @@ namespace ondivar {
 
 const std::vector<std::string>& screensStillToBuild() {
     static const std::vector<std::string> names = {
-        "los",      "los1",
         "Cercle",  "Disque",
         "qlos",     "qlos1",   "qlos2",   "qlos3",
         "Qcercle", "Qdisque",

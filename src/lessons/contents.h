@@ -7,6 +7,7 @@ namespace ondivar::lessons {
 
 void registerSquareLessons(ui::Registry& registry);
 void registerRectangleLessons(ui::Registry& registry);
+void registerRhombusLessons(ui::Registry& registry);
 void registerParallelogramLessons(ui::Registry& registry);
 void registerTrapeziumLessons(ui::Registry& registry);
 void registerTrianglesLessons(ui::Registry& registry);

@@ -6,6 +6,7 @@ namespace ondivar::lessons {
 void registerScreens(ui::Registry& registry) {
     registerSquareLessons(registry);
     registerRectangleLessons(registry);
+    registerRhombusLessons(registry);
     registerParallelogramLessons(registry);
     registerTrapeziumLessons(registry);
     registerTrianglesLessons(registry);

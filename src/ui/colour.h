@@ -30,6 +30,7 @@ inline constexpr Colour olive{0x00008080};
 inline constexpr Colour teal{0x00808000};
 inline constexpr Colour navy{0x00800000};
 inline constexpr Colour maroon{0x00000080};
+inline constexpr Colour darkRed{0x000000C0};
 inline constexpr Colour purple{0x00800080};
 inline constexpr Colour darkGreen{0x00008000};
 inline constexpr Colour brown{0x00004080};
