@@ -84,22 +84,6 @@ void whiteGround(QPainter& p) {
     p.fillRect(QRect(0, 0, 32, 32), kWhite);
 }
 
-void fillPolygon(QPainter& p, const QPolygonF& polygon, const QColor& colour) {
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawPolygon(polygon);
-    p.setBrush(Qt::NoBrush);
-}
-
-// A crisp one-pixel line from pixel to pixel, both ends included.
-void pixelLine(QPainter& p, QPoint from, QPoint to, const QColor& colour) {
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(colour, 1, Qt::SolidLine, Qt::SquareCap));
-    p.drawLine(from, to);
-    p.setPen(Qt::NoPen);
-}
-
 void paintTopicSquare(QPainter& p) {  // carre: four squares parted by a white cross
     whiteGround(p);
     p.fillRect(QRect(2, 2, 28, 28), kBlue);

@@ -16,13 +16,6 @@ namespace ondivar::assets::painting {
 
 namespace {
 
-void fillPolygon(QPainter& p, const QPolygonF& polygon, const QColor& colour) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawPolygon(polygon);
-    p.setBrush(Qt::NoBrush);
-}
-
 // The angles page's icon: a skier going down a snowy slope, mountains behind
 // and a yellow sun in a blue sky.
 void paintSkier(QPainter& p) {
@@ -227,11 +220,19 @@ const QColor lightCyan = colour(0x00FCFC54);
 const QColor brown = colour(0x000054A8);
 }  // namespace chart
 
-// A one-pixel line from pixel to pixel, both ends included.
-void chartLine(QPainter& p, QPoint from, QPoint to, const QColor& c) {
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(c, 1, Qt::SolidLine, Qt::SquareCap));
-    p.drawLine(from, to);
+// A wire-frame box: its front and back faces and the four edges that join
+// their corners.
+void wireBox(QPainter& p, const QRect& front, const QRect& back, const QColor& c) {
+    for (const QRect& face : {front, back}) {
+        pixelLine(p, face.topLeft(), face.topRight(), c);
+        pixelLine(p, face.topRight(), face.bottomRight(), c);
+        pixelLine(p, face.bottomRight(), face.bottomLeft(), c);
+        pixelLine(p, face.bottomLeft(), face.topLeft(), c);
+    }
+    pixelLine(p, front.topLeft(), back.topLeft(), c);
+    pixelLine(p, front.topRight(), back.topRight(), c);
+    pixelLine(p, front.bottomRight(), back.bottomRight(), c);
+    pixelLine(p, front.bottomLeft(), back.bottomLeft(), c);
 }
 
 // An ellipse by its centre and half-axes, one pixel wide.
@@ -262,9 +263,9 @@ void fixedLine(QPainter& p, const QString& text, int centre, int top, const QCol
         const int cell = left + 8 * static_cast<int>(i);
         if (text[i] == u' ') continue;
         if (text[i] == u'√') {
-            chartLine(p, {cell, top + 5}, {cell + 2, top + 8}, c);
-            chartLine(p, {cell + 2, top + 8}, {cell + 5, top - 3}, c);
-            chartLine(p, {cell + 5, top - 3}, {left + 8 * static_cast<int>(text.size()) - 1, top - 3}, c);
+            pixelLine(p, {cell, top + 5}, {cell + 2, top + 8}, c);
+            pixelLine(p, {cell + 2, top + 8}, {cell + 5, top - 3}, c);
+            pixelLine(p, {cell + 5, top - 3}, {left + 8 * static_cast<int>(text.size()) - 1, top - 3}, c);
             p.setRenderHint(QPainter::Antialiasing, true);
             continue;
         }
@@ -302,19 +303,8 @@ void paintVolumesChart(QPainter& p) {
     fixedLine(p, QStringLiteral("*"), 388, 16, yellow);
 
     // The cube.
-    chartLine(p, {40, 60}, {120, 60}, lightRed);
-    chartLine(p, {120, 60}, {120, 120}, lightRed);
-    chartLine(p, {120, 120}, {40, 120}, lightRed);
-    chartLine(p, {40, 120}, {40, 60}, lightRed);
-    chartLine(p, {70, 40}, {150, 40}, lightRed);
-    chartLine(p, {150, 40}, {150, 100}, lightRed);
-    chartLine(p, {150, 100}, {70, 100}, lightRed);
-    chartLine(p, {70, 100}, {70, 40}, lightRed);
-    chartLine(p, {40, 60}, {70, 40}, lightRed);
-    chartLine(p, {120, 60}, {150, 40}, lightRed);
-    chartLine(p, {120, 120}, {150, 100}, lightRed);
-    chartLine(p, {40, 120}, {70, 100}, lightRed);
-    chartLine(p, {70, 40}, {120, 120}, lightBlue);
+    wireBox(p, QRect(QPoint(40, 60), QPoint(120, 120)), QRect(QPoint(70, 40), QPoint(150, 100)), lightRed);
+    pixelLine(p, {70, 40}, {120, 120}, lightBlue);
     smallLetter(p, QStringLiteral("a"), {104, 33}, lightGreen);
     smallLetter(p, QStringLiteral("a"), {152, 75}, lightGreen);
     smallLetter(p, QStringLiteral("d"), {88, 86}, white);
@@ -327,25 +317,14 @@ void paintVolumesChart(QPainter& p) {
     chartEllipse(p, {285, 120}, 30, 45, white);
     chartEllipse(p, {285, 120}, 15, 45, white);
     chartEllipse(p, {285, 120}, 60, 12, white);
-    chartLine(p, {285, 120}, {345, 120}, yellow);
+    pixelLine(p, {285, 120}, {345, 120}, yellow);
     smallLetter(p, QStringLiteral("r"), {304, 117}, lightRed);
     fixedLine(p, QStringLiteral("SPHERE"), 285, 170, darkGrey);
     fixedLine(p, QStringLiteral("4/3 π r^3"), 285, 184, darkGrey);
 
     // The rectangular box.
-    chartLine(p, {440, 40}, {570, 40}, lightGreen);
-    chartLine(p, {570, 40}, {570, 100}, lightGreen);
-    chartLine(p, {570, 100}, {440, 100}, lightGreen);
-    chartLine(p, {440, 100}, {440, 40}, lightGreen);
-    chartLine(p, {470, 60}, {600, 60}, lightGreen);
-    chartLine(p, {600, 60}, {600, 120}, lightGreen);
-    chartLine(p, {600, 120}, {470, 120}, lightGreen);
-    chartLine(p, {470, 120}, {470, 60}, lightGreen);
-    chartLine(p, {440, 40}, {470, 60}, lightGreen);
-    chartLine(p, {570, 40}, {600, 60}, lightGreen);
-    chartLine(p, {570, 100}, {600, 120}, lightGreen);
-    chartLine(p, {440, 100}, {470, 120}, lightGreen);
-    chartLine(p, {570, 40}, {471, 119}, magenta);
+    wireBox(p, QRect(QPoint(440, 40), QPoint(570, 100)), QRect(QPoint(470, 60), QPoint(600, 120)), lightGreen);
+    pixelLine(p, {570, 40}, {471, 119}, magenta);
     smallLetter(p, QStringLiteral("a"), {504, 33}, white);
     smallLetter(p, QStringLiteral("b"), {432, 72}, white);
     smallLetter(p, QStringLiteral("c"), {440, 103}, white);
@@ -356,10 +335,10 @@ void paintVolumesChart(QPainter& p) {
 
     // The cone: its base, its two edges from the apex, its height and a radius.
     chartEllipse(p, {110, 270}, 60, 12, blue);
-    chartLine(p, {110, 190}, {50, 270}, blue);
-    chartLine(p, {110, 190}, {170, 270}, blue);
-    chartLine(p, {110, 190}, {110, 270}, lightRed);
-    chartLine(p, {110, 270}, {170, 270}, white);
+    pixelLine(p, {110, 190}, {50, 270}, blue);
+    pixelLine(p, {110, 190}, {170, 270}, blue);
+    pixelLine(p, {110, 190}, {110, 270}, lightRed);
+    pixelLine(p, {110, 270}, {170, 270}, white);
     smallLetter(p, QStringLiteral("h"), {96, 240}, yellow);
     smallLetter(p, QStringLiteral("r"), {136, 271}, red);
     fixedLine(p, QStringLiteral("CONE"), 110, 296, lightCyan);
@@ -368,24 +347,24 @@ void paintVolumesChart(QPainter& p) {
     // The cylinder: its top and base, its sides, its height and a radius.
     chartEllipse(p, {300, 220}, 60, 12, yellow);
     chartEllipse(p, {300, 270}, 60, 12, yellow);
-    chartLine(p, {240, 220}, {240, 270}, yellow);
-    chartLine(p, {360, 220}, {360, 270}, yellow);
-    chartLine(p, {300, 220}, {300, 270}, brown);
-    chartLine(p, {300, 270}, {360, 270}, green);
+    pixelLine(p, {240, 220}, {240, 270}, yellow);
+    pixelLine(p, {360, 220}, {360, 270}, yellow);
+    pixelLine(p, {300, 220}, {300, 270}, brown);
+    pixelLine(p, {300, 270}, {360, 270}, green);
     smallLetter(p, QStringLiteral("h"), {288, 240}, lightBlue);
     smallLetter(p, QStringLiteral("r"), {312, 271}, magenta);
     fixedLine(p, QStringLiteral("CYLINDRE"), 300, 296, lightGreen);
     fixedLine(p, QStringLiteral("π r²h"), 300, 310, lightGreen);
 
     // The pyramid: its base, a parallelogram, the apex joined to its corners, its height.
-    chartLine(p, {420, 280}, {560, 280}, magenta);
-    chartLine(p, {560, 280}, {580, 260}, magenta);
-    chartLine(p, {580, 260}, {459, 260}, magenta);
-    chartLine(p, {459, 260}, {420, 280}, magenta);
+    pixelLine(p, {420, 280}, {560, 280}, magenta);
+    pixelLine(p, {560, 280}, {580, 260}, magenta);
+    pixelLine(p, {580, 260}, {459, 260}, magenta);
+    pixelLine(p, {459, 260}, {420, 280}, magenta);
     for (const QPoint corner : {QPoint(420, 280), QPoint(560, 280), QPoint(580, 260), QPoint(459, 260)}) {
-        chartLine(p, {509, 201}, corner, magenta);
+        pixelLine(p, {509, 201}, corner, magenta);
     }
-    chartLine(p, {509, 201}, {510, 270}, white);
+    pixelLine(p, {509, 201}, {510, 270}, white);
     smallLetter(p, QStringLiteral("h"), {496, 240}, lightGreen);
     smallLetter(p, QStringLiteral("S"), {488, 268}, darkGrey);
     fixedLine(p, QStringLiteral("PYRAMIDE"), 500, 296, lightRed);

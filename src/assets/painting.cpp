@@ -98,6 +98,21 @@ void paintLetter(QPainter& p, const QString& letter, const QRectF& box, const QF
     p.fillPath(path.translated(shift), face);
 }
 
+void fillPolygon(QPainter& p, const QPolygonF& polygon, const QColor& colour) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPolygon(polygon);
+    p.setBrush(Qt::NoBrush);
+}
+
+void pixelLine(QPainter& p, QPoint from, QPoint to, const QColor& colour) {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(colour, 1, Qt::SolidLine, Qt::SquareCap));
+    p.drawLine(from, to);
+    p.setPen(Qt::NoPen);
+}
+
 QRect paintMonitor(QPainter& p, const QColor& glass) {
     p.setRenderHint(QPainter::Antialiasing, false);
     // Foot and neck.

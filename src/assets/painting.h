@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRect>
 #include <string>
 #include <vector>
@@ -47,6 +48,11 @@ QPainterPath stretched(const QPainterPath& path, const QRectF& box);
 // shadow colour is invalid.
 void paintLetter(QPainter& p, const QString& letter, const QRectF& box, const QFont& f, const QColor& face,
                  const QColor& shadow);
+
+// A polygon filled with one colour, smoothed, without outline.
+void fillPolygon(QPainter& p, const QPolygonF& polygon, const QColor& colour);
+// A crisp one-pixel line from pixel to pixel, both ends included.
+void pixelLine(QPainter& p, QPoint from, QPoint to, const QColor& colour);
 
 // A small monitor on a transparent ground: a grey casing, a neck and a foot.
 // Returns the glass, where each icon draws what the monitor shows.
