@@ -12,7 +12,9 @@
 # square to "Menu", which leaves the main window alone; then "Le trapèze", its
 # two lessons and its two questions to "Menu"; then "Le rectangle", "Cours 2",
 # "Q.C.M." and, on every rectangle question, a wrong answer, the hint and the
-# right answer, to "Menu"; then "Extra", "Angles" and its "Dico"; then "Aide",
+# right answer, to "Menu"; then "Les triangles", its two lessons and its two
+# questions to "Menu", and "Le triangle rectangle", its single lesson and its
+# one question to "Menu"; then "Extra", "Angles" and its "Dico"; then "Aide",
 # "Menu" and page by page to the quiz help page, a wrong answer, the hint, the
 # right answer and back to the main window; "Quitter" last.
 #
@@ -387,6 +389,56 @@ $q4|1920 4680 1215 375|600 6120 1335 375|1|4|qrect3|$q4|3480 4680 1215 375|QCM 4
 EOF
 }
 rectangle_path
+
+# ---- The triangles and the right triangle --------------------------------------------
+
+# "Sujets", "Les triangles" (the sixth topic), its two lessons and its two
+# questions to "Menu"; then "Le triangle rectangle" (the seventh), a single
+# lesson whose "Q.C.M." opens a chain of one. All by clicks: no access keys.
+triangles_path() {
+    local cours1=" Les triangles (cours 1)" cours2=" Les triangles (cours 2)"
+    local q1=" Les triangles (question 1)" q2=" Les triangles (question 2)"
+    step "Les triangles opens the first triangles lesson"
+    click_in "$MAIN" 25 10
+    expect_menu
+    xdotool key Down Down Down Down Down Down Return
+    expect_windows "$MAIN" "$cours1"
+    shot triangl
+
+    step "Cours 2 opens the second triangles lesson"
+    click_control "$cours1" 5280 6120 975 375
+    expect_windows "$MAIN" "$cours1" "$cours2"
+    shot triangl1
+
+    step "Q.C.M. opens the first triangles question and closes both lessons"
+    click_control "$cours2" 7200 6120 855 375
+    expect_windows "$MAIN" "$q1"
+
+    right_answers_then_forward <<EOF
+Qtriangl|$q1|1920 4560 1095 375|QCM 1/2. Les triangles - réponse 1.|7320 6120 1095 375|$q2
+Qtriang1|$q2|5040 4560 975 375|QCM 2/2. Les triangles - réponse 3.|7320 6120 1095 375|
+EOF
+}
+triangles_path
+
+right_triangle_path() {
+    local lesson=" Le triangle rectangle (cours)" question=" Le triangle rectangle (question)"
+    step "Le triangle rectangle opens its single lesson"
+    click_in "$MAIN" 25 10
+    expect_menu
+    xdotool key Down Down Down Down Down Down Down Return
+    expect_windows "$MAIN" "$lesson"
+    shot tri_rect
+
+    step "Q.C.M. opens the right triangle's question and closes the lesson"
+    click_control "$lesson" 5400 6120 855 375
+    expect_windows "$MAIN" "$question"
+
+    right_answers_then_forward <<EOF
+Qtr_rct|$question|6840 4560 1335 375|QCM 1/1. Le triangle rectangle - réponse 4.|7800 6120 975 375|
+EOF
+}
+right_triangle_path
 
 # ---- The angles page ------------------------------------------------------------
 
