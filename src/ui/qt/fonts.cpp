@@ -1,6 +1,8 @@
 #include "ui/qt/fonts.h"
 
+#include <QDir>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QHash>
@@ -10,19 +12,45 @@
 #include <QTextOption>
 #include <QtEndian>
 #include <cmath>
+#include <cstdio>
 
 namespace ondivar::view {
 
 namespace {
 
-const char* const kFontFiles[] = {
-    "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
-    "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
-    "/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf",
-    "/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf",
-    "/usr/share/fonts/truetype/liberation2/LiberationSerif-Italic.ttf",
-    "/usr/share/fonts/truetype/liberation2/LiberationSerif-BoldItalic.ttf",
+// The faces the screens are drawn in, from the files of fonts-liberation2.
+const char kFontFolder[] = "/usr/share/fonts/truetype/liberation2";
+struct Face {
+    const char* file;
+    const char* family;
+    bool bold;
+    bool italic;
 };
+const Face kFaces[] = {
+    {"LiberationSans-Regular.ttf", "Liberation Sans", false, false},
+    {"LiberationSans-Bold.ttf", "Liberation Sans", true, false},
+    {"LiberationSerif-Regular.ttf", "Liberation Serif", false, false},
+    {"LiberationSerif-Bold.ttf", "Liberation Serif", true, false},
+    {"LiberationSerif-Italic.ttf", "Liberation Serif", false, true},
+    {"LiberationSerif-BoldItalic.ttf", "Liberation Serif", true, true},
+};
+
+// Whether a face that could not be loaded from its file is there all the
+// same, from the desktop's own font configuration, instead of another face.
+bool foundElsewhere(const Face& face) {
+    QFont f(QString::fromLatin1(face.family));
+    f.setBold(face.bold);
+    f.setItalic(face.italic);
+    const QFontInfo info(f);
+    return info.family() == QLatin1String(face.family) && info.bold() == face.bold && info.italic() == face.italic;
+}
+
+QString faceName(const Face& face) {
+    QString name = QString::fromLatin1(face.family);
+    if (face.bold) name += QStringLiteral(" gras");
+    if (face.italic) name += QStringLiteral(" italique");
+    return name;
+}
 
 QString familyFor(const std::string& face) {
     if (face == "MS Sans Serif") return QStringLiteral("Liberation Sans");
@@ -36,9 +64,24 @@ const char16_t kSymbolCapital[] = u"ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥς
 
 }  // namespace
 
+QString loadFaces(const QString& folder) {
+    QStringList missing;
+    for (const Face& face : kFaces) {
+        const int id = QFontDatabase::addApplicationFont(QDir(folder).filePath(QString::fromLatin1(face.file)));
+        const bool loaded = id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(QLatin1String(face.family));
+        if (!loaded && !foundElsewhere(face)) missing << faceName(face);
+    }
+    if (missing.isEmpty()) return {};
+    return QStringLiteral("Ondivar 96 : polices introuvables dans %1 : %2. Les textes seront dessinés dans une "
+                          "autre police et des lignes pourront être coupées. Installez le paquet fonts-liberation2 "
+                          "(apt-get install fonts-liberation2).")
+        .arg(folder, missing.join(QStringLiteral(", ")));
+}
+
 void installFonts() {
     static const bool installed = [] {
-        for (const char* file : kFontFiles) QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        const QString warning = loadFaces(QString::fromLatin1(kFontFolder));
+        if (!warning.isEmpty()) std::fprintf(stderr, "%s\n", warning.toLocal8Bit().constData());
         return true;
     }();
     (void)installed;

@@ -12,9 +12,16 @@ namespace ondivar::view {
 
 // Loads the free fonts that stand in for the faces the layouts name, from
 // their files, so that no fallback of the system's font configuration (with
-// other widths) decides where the texts wrap. Once is enough; later calls do
-// nothing. Needs the QApplication; createWindow calls it.
+// other widths) decides where the texts wrap. Where a face can be had neither
+// from its file nor from the desktop's fonts, it says so once on standard
+// error, naming the package to install, and goes on. Once is enough; later
+// calls do nothing. Needs the QApplication; createWindow calls it.
 void installFonts();
+
+// Loads the faces from the files in that folder. Returns, for the pupil's
+// administrator, one line naming the faces that would be drawn in another
+// face and the package to install; empty when every face is there.
+QString loadFaces(const QString& folder);
 
 // The font a layout's font is drawn with: "MS Sans Serif" as Liberation Sans,
 // "Times New Roman" and "Symbol" as Liberation Serif; sizes in pixels at
