@@ -11,7 +11,6 @@ namespace ondivar {
 const std::vector<std::string>& screensStillToBuild() {
     static const std::vector<std::string> names = {
         "Cercle",  "Disque",
-        "qlos",     "qlos1",   "qlos2",   "qlos3",
         "Qcercle", "Qdisque",
     };
     return names;

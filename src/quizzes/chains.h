@@ -7,6 +7,7 @@ namespace ondivar::quizzes {
 
 void registerSquareChain(ui::Registry& registry);
 void registerRectangleChain(ui::Registry& registry);
+void registerRhombusChain(ui::Registry& registry);
 void registerParallelogramChain(ui::Registry& registry);
 void registerTrapeziumChain(ui::Registry& registry);
 void registerTrianglesChain(ui::Registry& registry);

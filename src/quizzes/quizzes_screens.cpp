@@ -6,6 +6,7 @@ namespace ondivar::quizzes {
 void registerScreens(ui::Registry& registry) {
     registerSquareChain(registry);
     registerRectangleChain(registry);
+    registerRhombusChain(registry);
     registerParallelogramChain(registry);
     registerTrapeziumChain(registry);
     registerTrianglesChain(registry);

@@ -94,6 +94,36 @@ const QuestionRow kChains[] = {
      "Aide QCM. Le rectangle - question 4.",
      {"Pour t'aider, la longueur est AB.", "La demie-droite Ae appartient à AB.", "C'est pas plus dur que ça !"},
      "Command8", "Command7", "Menu", ""},
+    // The rhombus.
+    {"qlos", " Le losange (question 1)", "QCM 1/4. Le losange - réponse ", 4, "0,359 625 m²",
+     "Réponse fausse, Cromagnon, c'est nul !", "Y'a pas de lézard, c'est bien ça !", "Tu peux passer à la question 2.",
+     "Aide QCM. Le losange - question 1.",
+     {"Pour t'aider, l'aire du losange est égale à un côté (base) multiplié par la hauteur : A = b × h.",
+      "Les unités de surface sont exprimées en centaine (00).", " Refais le calcul, regarde les unités."},
+     "Command8", "Command6", "Question 2", "qlos1"},
+    {"qlos1", " Le losange (question 2)", "QCM 2/4. Le losange - réponse ", 2, "1 798,125 cm²",
+     "Alors là, je suis déçu, c'est bidon !", "Fantastique, ta réponse, c'est cool !", "Tu peux passer à la question 3.",
+     "Aide QCM. Le losange - question 2.",
+     {"Pour t'aider, l'aire du losange est égale à la grande diagonale multiplié par la petite diagonale et divisé "
+      "par 2 : D × d ÷ 2.",
+      "Les unités de surface sont exprimées en centaine (00).", "Refais le calcul, regarde les unités."},
+     "Command8", "Command6", "Question 3", "qlos2"},
+    // The right answer keeps the blank after its comma: 0,32 dam.
+    {"qlos2", " Le losange (question 3)", "QCM 3/4. Le losange - réponse ", 1, "0, 32 dam",
+     "Y'a encore à se faire... des cheveux blancs !", "Réponse judicieuse, c'est supérieur !",
+     "Tu peux passer à la question 4.", "Aide QCM. Le losange - question 3.",
+     {"Pour t'aider, le périmètre de toutes surfaces est égal à la somme de tous les côtés, dans le cas du "
+      "losange : b × 4.",
+      "Les unités métriques sont exprimées en dizaine (0).", "Refais le calcul, regarde les unités."},
+     "Command8", "Command6", "Question 4", "qlos3"},
+    {"qlos3", " Le losange (question 4)", "QCM 4/4. Le losange - réponse ", 1, "4,472 136 cm",
+     "C'est trop dur, je sais, tu fatigues !", "Youpi ! C'était dur, ça mérite 20/20.", "Tu peux revenir aux cours.",
+     "Aide QCM. Le losange - question 4.",
+     {" Pour t'aider, les demi-diagonales du losange forment avec le côté un triangle rectangle donc, tu cherches "
+      "l'hypothénuse.",
+      "Somme des carrés des côtés = carré de l'hypothénuse.", "Racine du carré de l'hypothénuse = longueur du côté.",
+      "Refais le calcul. Revois le rectangle, cours 2."},
+     "Command8", "Command6", "Menu", ""},
     // The parallelogram.
     {"qparal", " Le parallélogramme (question 1)", "QCM 1/2. Le parallélogramme - réponse ", 4, "27,20 m",
      "T'as pas aut'chose à faire, m'ennuie !", "Pas de problème, c'est vite réglé !",
@@ -267,9 +297,10 @@ Lengths givenLengths(const std::string& question) {
     return lengths;
 }
 
-// An answer's caption, "0,36 dam²"; or the unit alone after "Résultat en".
+// An answer's caption, "0,36 dam²" ("0, 32 dam" with a blank after its comma);
+// or the unit alone after "Résultat en".
 std::optional<Measure> measureOf(const std::string& text) {
-    static const std::regex written("([0-9][0-9 ]*(,[0-9][0-9 ]*)?)? ?(mm|cm|dm|dam|hm|km|m)((?:²)?)\\.?$");
+    static const std::regex written("([0-9][0-9 ]*(, ?[0-9][0-9 ]*)?)? ?(mm|cm|dm|dam|hm|km|m)((?:²)?)\\.?$");
     std::smatch m;
     if (!std::regex_search(text, m, written)) return std::nullopt;
     return Measure{m[1].matched ? frenchNumber(m[1]) : 0.0, metresIn(m[3]), m[4].length() == 0 ? 1 : 2};
@@ -288,6 +319,9 @@ struct Computed {
 const Computed kComputed[] = {
     {"qrect", "Label13", "Label5", {"c", "d"}, [](const Lengths& l) { return l.at("c") * l.at("d"); }},
     {"qrect1", "Label13", "Label5", {"b", "c"}, [](const Lengths& l) { return (l.at("c") + l.at("b")) * 2; }},
+    {"qlos", "Label13", "Label5", {"b", "h"}, [](const Lengths& l) { return l.at("b") * l.at("h"); }},
+    {"qlos1", "Label13", "Label5", {"D", "d"}, [](const Lengths& l) { return l.at("D") * l.at("d") / 2; }},
+    {"qlos2", "Label13", "Label5", {"côté"}, [](const Lengths& l) { return l.at("côté") * 4; }},
     {"qparal", "Label13", "Label5", {"a", "d"}, [](const Lengths& l) { return (l.at("a") + l.at("d")) * 2; }},
     {"qparal1", "Label13", "Label5", {"c", "h"}, [](const Lengths& l) { return l.at("c") * l.at("h"); }},
     {"qtrap", "Label15", "Label16", {"B", "b", "c", "c'"},

@@ -30,7 +30,6 @@ const std::vector<std::string> kProgram = {
 // the commit that builds it. It is empty when the last screen lands.
 const std::set<std::string> kStillToBuild = {
     "Cercle",   "Disque",
-    "qlos",     "qlos1",   "qlos2",   "qlos3",
     "Qcercle", "Qdisque",
 };
 
