@@ -79,6 +79,12 @@ void paintPagesIcon(QPainter& p) {
 
 // ---- Topic icons: the topic's figure in blue on white ----------------------
 
+// A lesson screen shows its topic icon in a bordered box whose inside holds
+// only the top left 29x29 pixels of the 32x32 icon: each figure lies in that
+// part, most of them in the 25x25 square from 2 to 26, centred on pixel 14.
+const QRect kFigure(2, 2, 25, 25);
+constexpr int kMiddle = 14;
+
 void whiteGround(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(QRect(0, 0, 32, 32), kWhite);
@@ -86,78 +92,82 @@ void whiteGround(QPainter& p) {
 
 void paintTopicSquare(QPainter& p) {  // carre: four squares parted by a white cross
     whiteGround(p);
-    p.fillRect(QRect(2, 2, 28, 28), kBlue);
-    p.fillRect(QRect(15, 2, 2, 28), kWhite);
-    p.fillRect(QRect(2, 15, 28, 2), kWhite);
+    p.fillRect(kFigure, kBlue);
+    p.fillRect(QRect(kMiddle, kFigure.top(), 1, kFigure.height()), kWhite);
+    p.fillRect(QRect(kFigure.left(), kMiddle, kFigure.width(), 1), kWhite);
 }
 
-void paintTopicRectangle(QPainter& p) {  // rect: a block halved by a white stripe
+// rect: a block 28 pixels wide and 23 high halved by a white stripe two pixels
+// wide; as wide as what shows but one pixel, clear of the box's dark left edge.
+void paintTopicRectangle(QPainter& p) {
     whiteGround(p);
-    p.fillRect(QRect(2, 5, 28, 23), kBlue);
-    p.fillRect(QRect(15, 5, 2, 23), kWhite);
+    p.fillRect(QRect(1, 3, 28, 23), kBlue);
+    p.fillRect(QRect(14, 3, 2, 23), kWhite);
 }
 
 void paintTopicRhombus(QPainter& p) {  // los: a rhombus on a corner, its diagonals white
     whiteGround(p);
-    fillPolygon(p, QPolygonF{{16, 1}, {29, 16}, {16, 31}, {3, 16}}, kBlue);
-    p.fillRect(QRect(15, 3, 2, 26), kWhite);
-    p.fillRect(QRect(5, 15, 22, 2), kWhite);
+    fillPolygon(p, QPolygonF{{14.5, 1}, {28, 14.5}, {14.5, 28}, {1, 14.5}}, kBlue);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRect(kMiddle, 3, 1, 23), kWhite);
+    p.fillRect(QRect(3, kMiddle, 23, 1), kWhite);
 }
 
 void paintTopicParallelogram(QPainter& p) {  // paral: two mirrored parallelograms, a chevron
     whiteGround(p);
-    fillPolygon(p, QPolygonF{{2, 2}, {15, 10}, {15, 30}, {2, 22}}, kBlue);
-    fillPolygon(p, QPolygonF{{16, 10}, {29, 2}, {29, 22}, {16, 30}}, kBlue);
+    fillPolygon(p, QPolygonF{{2, 2}, {14, 9}, {14, 27}, {2, 20}}, kBlue);
+    fillPolygon(p, QPolygonF{{15, 9}, {27, 2}, {27, 20}, {15, 27}}, kBlue);
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(QRect(15, 2, 1, 29), kWhite);
+    p.fillRect(QRect(kMiddle, 2, 1, 25), kWhite);
 }
 
 void paintTopicTrapezium(QPainter& p) {  // trap: two trapezia on their sides, a bow tie
     whiteGround(p);
-    fillPolygon(p, QPolygonF{{3, 2}, {15, 10}, {15, 22}, {3, 30}}, kBlue);
-    fillPolygon(p, QPolygonF{{17, 10}, {29, 2}, {29, 30}, {17, 22}}, kBlue);
+    fillPolygon(p, QPolygonF{{2, 2}, {13, 9}, {13, 20}, {2, 27}}, kBlue);
+    fillPolygon(p, QPolygonF{{16, 9}, {27, 2}, {27, 27}, {16, 20}}, kBlue);
 }
 
 void paintTopicTriangles(QPainter& p) {  // triangl: a square cut by thick white diagonals
     whiteGround(p);
-    p.fillRect(QRect(2, 2, 28, 28), kBlue);
+    p.fillRect(kFigure, kBlue);
     p.save();
-    p.setClipRect(QRect(2, 2, 28, 28));
+    p.setClipRect(kFigure);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(kWhite, 3, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(1, 1), QPointF(31, 31));
-    p.drawLine(QPointF(31, 1), QPointF(1, 31));
+    p.drawLine(QPointF(2, 2), QPointF(27, 27));
+    p.drawLine(QPointF(27, 2), QPointF(2, 27));
     p.restore();
 }
 
 void paintTopicRightTriangle(QPainter& p) {  // tri_rect: a white rhombus and cross in a square
     whiteGround(p);
-    p.fillRect(QRect(2, 2, 28, 28), kBlue);
-    pixelLine(p, {16, 2}, {29, 15}, kWhite);
-    pixelLine(p, {29, 16}, {16, 29}, kWhite);
-    pixelLine(p, {15, 29}, {2, 16}, kWhite);
-    pixelLine(p, {2, 15}, {15, 2}, kWhite);
-    pixelLine(p, {16, 2}, {16, 29}, kWhite);
-    pixelLine(p, {2, 16}, {29, 16}, kWhite);
+    p.fillRect(kFigure, kBlue);
+    pixelLine(p, {kMiddle, 2}, {26, kMiddle}, kWhite);
+    pixelLine(p, {26, kMiddle}, {kMiddle, 26}, kWhite);
+    pixelLine(p, {kMiddle, 26}, {2, kMiddle}, kWhite);
+    pixelLine(p, {2, kMiddle}, {kMiddle, 2}, kWhite);
+    pixelLine(p, {kMiddle, 2}, {kMiddle, 26}, kWhite);
+    pixelLine(p, {2, kMiddle}, {26, kMiddle}, kWhite);
 }
 
 void paintTopicIsosceles(QPainter& p) {  // tri_iso: a square crossed by thin white diagonals
     whiteGround(p);
-    p.fillRect(QRect(2, 2, 28, 28), kBlue);
-    pixelLine(p, {2, 2}, {29, 29}, kWhite);
-    pixelLine(p, {29, 2}, {2, 29}, kWhite);
+    p.fillRect(kFigure, kBlue);
+    pixelLine(p, {2, 2}, {26, 26}, kWhite);
+    pixelLine(p, {26, 2}, {2, 26}, kWhite);
 }
 
 void paintTopicEquilateral(QPainter& p) {  // tri_equi: a triangle standing on its base
     whiteGround(p);
-    fillPolygon(p, QPolygonF{{16, 4}, {30, 28.25}, {2, 28.25}}, kBlue);
+    // A base of 26 pixels and the height of an equilateral triangle, 22.5.
+    fillPolygon(p, QPolygonF{{14.5, 3.5}, {27.5, 26}, {1.5, 26}}, kBlue);
 }
 
 void paintTopicCircle(QPainter& p) {  // cercle: a ring two pixels thick
     whiteGround(p);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(kBlue, 2));
-    p.drawEllipse(QPointF(16, 16), 13, 13);
+    p.drawEllipse(QPointF(14.5, 14.5), 12, 12);
     p.setPen(Qt::NoPen);
 }
 
@@ -166,10 +176,10 @@ void paintTopicDisc(QPainter& p) {  // disque: a disc with a white dot at its ce
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
     p.setBrush(kBlue);
-    p.drawEllipse(QPointF(16, 16), 14, 14);
+    p.drawEllipse(QPointF(14.5, 14.5), 13, 13);
+    p.setBrush(kWhite);
+    p.drawEllipse(QPointF(14.5, 14.5), 1.5, 1.5);
     p.setBrush(Qt::NoBrush);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(QRect(15, 15, 2, 2), kWhite);
 }
 
 }  // namespace

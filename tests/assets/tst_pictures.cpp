@@ -7,6 +7,9 @@
 
 #include "assets/painter.h"
 #include "assets/painting.h"
+#include "screens.h"
+#include "ui/desktop.h"
+#include "ui/recording_host.h"
 
 using namespace ondivar;
 
@@ -119,6 +122,37 @@ private slots:
             }
             QVERIFY2(blue, topic);
         }
+    }
+
+    // A topic icon shows in a bordered box whose inside is smaller than the
+    // icon (29 pixels of its 32 each way on the lesson screens): on every
+    // screen, its figure lies wholly inside the part that shows.
+    void topicFiguresLieInsideThePartThatShows() {
+        int boxes = 0;
+        for (const std::string& name : allScreens().names()) {
+            ui::RecordingHost host;
+            ui::Desktop desktop(allScreens(), host);
+            desktop.open(name);
+            const ui::Screen* screen = desktop.screen(name);
+            if (screen == nullptr) continue;
+            screen->forEachControl([&](const ui::Control& c) {
+                if (c.kind != ui::Kind::PictureBox || !c.picture || !c.picture->id.starts_with("topic.")) return;
+                ++boxes;
+                const int border = c.isBordered ? ui::kPictureBoxBorder / ui::kTwipsPerPixel : 0;
+                const QRect shown(0, 0, c.rect.width / ui::kTwipsPerPixel - 2 * border,
+                                  c.rect.height / ui::kTwipsPerPixel - 2 * border);
+                const QImage icon = assets::image(*c.picture);
+                for (int y = 0; y < icon.height(); ++y) {
+                    for (int x = 0; x < icon.width(); ++x) {
+                        if (icon.pixelColor(x, y) == QColor(Qt::white) || shown.contains(x, y)) continue;
+                        QFAIL(qPrintable(QString("%1 on %2: figure at %3,%4, outside the %5x%6 pixels that show")
+                                             .arg(c.picture->id.c_str(), name.c_str()).arg(x).arg(y)
+                                             .arg(shown.width()).arg(shown.height())));
+                    }
+                }
+            });
+        }
+        QVERIFY(boxes > 0);
     }
 
     // The pages' pictures: the chart's two frames, white on its edge and dark
