@@ -48,6 +48,7 @@ public:
             shape("Shape4", {6960, 480, 135, 135}).colour(blue),
             shape("Shape3", {3000, 480, 135, 135}).colour(blue),
             shape("Shape2", {3000, 3000, 135, 135}).colour(blue),
+            // Its own back colour lies under the grey fill and never shows.
             shape("Shape1", {3000, 480, 4095, 2655}).colour(red).width(2)
                 .opaque(Colour{0x00FFFF80}).filled(lightGrey),
             panelLabel("Label8", {7440, 2520, 1815, 255}).colour(magenta).centred().text("â = ê = î = ô = 90°"),
