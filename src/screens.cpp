@@ -10,8 +10,6 @@ namespace ondivar {
 
 const std::vector<std::string>& screensStillToBuild() {
     static const std::vector<std::string> names = {
-        "Cercle",  "Disque",
-        "Qcercle", "Qdisque",
     };
     return names;
 }

@@ -14,5 +14,6 @@ void registerTrianglesLessons(ui::Registry& registry);
 void registerRightTriangleLesson(ui::Registry& registry);
 void registerIsoscelesTriangleLesson(ui::Registry& registry);
 void registerEquilateralTriangleLesson(ui::Registry& registry);
+void registerCircleLessons(ui::Registry& registry);
 
 }  // namespace ondivar::lessons

@@ -13,6 +13,7 @@ void registerScreens(ui::Registry& registry) {
     registerRightTriangleLesson(registry);
     registerIsoscelesTriangleLesson(registry);
     registerEquilateralTriangleLesson(registry);
+    registerCircleLessons(registry);
 }
 
 }  // namespace ondivar::lessons

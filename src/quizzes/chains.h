@@ -12,5 +12,6 @@ void registerParallelogramChain(ui::Registry& registry);
 void registerTrapeziumChain(ui::Registry& registry);
 void registerTrianglesChain(ui::Registry& registry);
 void registerSingleTriangleChains(ui::Registry& registry);
+void registerCircleChain(ui::Registry& registry);
 
 }  // namespace ondivar::quizzes

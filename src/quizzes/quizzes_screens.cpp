@@ -11,6 +11,7 @@ void registerScreens(ui::Registry& registry) {
     registerTrapeziumChain(registry);
     registerTrianglesChain(registry);
     registerSingleTriangleChains(registry);
+    registerCircleChain(registry);
 }
 
 }  // namespace ondivar::quizzes

@@ -183,6 +183,21 @@ const QuestionRow kChains[] = {
      {"Pour t'aider, le triangle est rectangle donc, tu calcules un côté.", "Un côté est à diviser par deux !",
       "Les unité métriques sont exprimées en dizaine (0).", "Refais le calcul, regarde les unités."},
      "Command5", "Command8", "Menu", ""},
+    // The circle and the disc: one chain, two topic titles, no number in the captions.
+    {"Qcercle", " Le cercle (question)", "QCM 1/2. Le cercle - réponse ", 1, "10,367 256 dm",
+     "Tu me fends le coeur, cervelle d'oiseau !", "Il me sembles que tu fais des progrès !",
+     "Tu peux passer à la question 2.", "Aide QCM. Le cercle - question 1.",
+     {"Pour t'aider, la circonférence d'un cercle se calcule en multipliant Pi par le diamètre.", "Pi × D.",
+      "Les unités de longueurs sont exprimées en dizaine (0).", "Refais le calcul, regarde les unités.",
+      "C'est pas plus compliqué !"},
+     "Command5", "Command8", "Question 2", "Qdisque"},
+    {"Qdisque", " Le disque (question)", "QCM 2/2. Le disque - réponse ", 4, "3 848,451 cm²",
+     "Tu peux t'en vouloir, cancre !", "Quel savoir sous ce crâne, Galvorde !", "Tu peux revenir aux cours.",
+     "Aide QCM. Le disque - question 2.",
+     {"Pour t'aider, l'aire d'un disque se calcule en multipliant Pi par le carré du rayon. Pi × r².",
+      "Les unités d'aires sont exprimées en centaine (00).", "Refais le calcul, regarde les unités.",
+      "C'est pas plus difficile que ça !"},
+     "Command5", "Command8", "Menu", ""},
 };
 
 // The main window stays open behind the questions, as in the program.

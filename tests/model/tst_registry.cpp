@@ -29,8 +29,6 @@ const std::vector<std::string> kProgram = {
 // The screens still to build. This list only shrinks: take a screen off it in
 // the commit that builds it. It is empty when the last screen lands.
 const std::set<std::string> kStillToBuild = {
-    "Cercle",   "Disque",
-    "Qcercle", "Qdisque",
 };
 
 TEST(Registry, EveryScreenOfTheProgramIsRegisteredAndBuildsUnlessStillToBuild) {
