@@ -5,35 +5,42 @@
 # it checks which windows are open, by their titles, and keeps a screenshot of
 # the whole display in $ARTIFACT_DIR.
 #
-#   tests/e2e/run_e2e.sh path/to/ondivar96
+#   tests/e2e/run_e2e.sh path/to/ondivar96 path/to/ondivar96-walk RUN
 #
-# The way: "&Ouvrir", "Sujets" then "Le carré", "&Cours 2", "&Q.C.M.", a wrong
-# answer and its box, the hint, the right answer, then every question of the
-# square to "Menu", which leaves the main window alone; then "Le trapèze", its
-# two lessons and its two questions to "Menu"; then "Le rectangle", "Cours 2",
-# "Q.C.M." and, on every rectangle question, a wrong answer, the hint and the
-# right answer, to "Menu"; then "Les triangles", its two lessons and its two
-# questions to "Menu", and "Le triangle rectangle", its single lesson and its
-# one question to "Menu"; then "Extra", "Angles" and its "Dico"; then "Aide",
-# "Menu" and page by page to the quiz help page, a wrong answer, the hint, the
-# right answer and back to the main window; "Quitter" last.
+# Every run begins with the title screen and "&Ouvrir" and ends with "Quitter".
+# Between them, as RUN says:
+#
+# - a topic, named by its first lesson screen (carre, Cercle): the steps that
+#   ondivar96-walk gives for it, as the screen model takes them: "Sujets" and
+#   the topic's entry, its lesson screens in turn, its quiz button, then on
+#   every question screen a wrong answer and its box, the hint, the right
+#   answer and its box, and the forward button, to the last "Menu", which
+#   leaves the main window alone;
+# - "pages": the pages of the menu bar: "Extra", "Angles" and its "Dico";
+#   "Aide", "Menu" and page by page to the quiz help page, a wrong answer, the
+#   hint, the right answer and back to the main window; then a second, short
+#   run under a window manager (openbox, which puts a minimise button on every
+#   window, message boxes too): the pupil minimises the glossary box and
+#   clicks the main window, and the box must be back in front;
+# - "keyboard": the first square question answered with Tab and Return alone,
+#   the pointer away from every window.
 #
 # The tutor runs in a D-Bus session of its own (dbus-run-session), so that no
-# bus daemon outlives it; the run ends with "Quitter", and fails if any process
-# it started is still there after it.
-#
-# Then a second, short run under a window manager (openbox, which puts a
-# minimise button on every window, message boxes too): the pupil minimises the
-# glossary box and clicks the main window, and the box must be back in front.
+# bus daemon outlives it; the run fails if any process it started is still
+# there after it.
 #
 # Needs Xvfb, xdotool, xwininfo and xprop (x11-utils), import (imagemagick),
 # dbus-run-session and openbox; exits with 77 (skipped) when one of them is
-# missing. The first run needs no window manager: windows get the keyboard by
-# xdotool windowfocus, and clicks go to places relative to a window's inside.
+# missing, or when a screen of the topic is still to build. Only the last run
+# needs a window manager: windows get the keyboard by xdotool windowfocus, and
+# clicks go to places relative to a window's inside.
 
 set -euo pipefail
 
-BIN=${1:?usage: run_e2e.sh path/to/ondivar96}
+usage="usage: run_e2e.sh path/to/ondivar96 path/to/ondivar96-walk TOPIC|pages|keyboard"
+BIN=${1:?$usage}
+WALKER=${2:?$usage}
+RUN=${3:?$usage}
 ARTIFACT_DIR=${ARTIFACT_DIR:-build/e2e-artifacts}
 TIMEOUT=${E2E_TIMEOUT:-10}  # seconds to wait for the windows of a step
 
@@ -44,6 +51,14 @@ for tool in Xvfb xdotool xwininfo xprop import dbus-run-session openbox; do
     fi
 done
 [ -x "$BIN" ] || { echo "FAIL: no program at $BIN" >&2; exit 1; }
+# A topic's steps, before anything starts: tab-separated shot, what, how,
+# window, argument and the titles of the windows open after the step.
+if [ "$RUN" != pages ] && [ "$RUN" != keyboard ]; then
+    walk_status=0
+    WALK=$("$WALKER" "$RUN") || walk_status=$?
+    if [ "$walk_status" -eq 77 ]; then echo "SKIP: a screen of $RUN is still to build" >&2; exit 77; fi
+    [ "$walk_status" -eq 0 ] || { echo "FAIL: no way through $RUN (ondivar96-walk: $walk_status)" >&2; exit 1; }
+fi
 
 mkdir -p "$ARTIFACT_DIR"
 rm -f "$ARTIFACT_DIR"/*.png "$ARTIFACT_DIR"/steps.log
@@ -87,7 +102,9 @@ trap cleanup EXIT
 # ---- The X server and the tutor ------------------------------------------------
 
 # Xvfb picks a free display itself and writes its number to the given descriptor.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+# -noreset: by default the server resets whenever its last client leaves (each
+# xdotool call is a client), and a program that connects during the reset fails.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/display" 2>"$WORK/xvfb.log" &
 XVFB_PID=$!
 for _ in $(seq 100); do
     [ -s "$WORK/display" ] && break
@@ -186,14 +203,6 @@ click_in() {
     xdotool mousemove --window "$id" "$2" "$3" click 1
 }
 
-# A click in the middle of a control given by its place in twips, as the
-# layouts write it (left top width height), on a lesson or question screen,
-# whose controls lie on a panel with a border of two pixels.
-click_control() {
-    local title=$1 left=$2 top=$3 width=$4 height=$5
-    click_in "$title" $(((left + width / 2) / 15 + 2)) $(((top + height / 2) / 15 + 2))
-}
-
 # Waits until a menu (an override-redirect popup) is shown.
 expect_menu() {
     local id
@@ -211,13 +220,9 @@ close_box() {
     keys_to "$1" Return
 }
 
-# ---- The way through the square ---------------------------------------------------
+# ---- The start ---------------------------------------------------------------------
 
 MAIN=" Ondivar 96"
-Q1=" Le carré (question 1)"
-Q2=" Le carré (question 2)"
-Q3=" Le carré (question 3)"
-Q4=" Le carré (question 4)"
 
 step "title screen"
 expect_windows "Ondivar 96"
@@ -228,219 +233,31 @@ keys_to "Ondivar 96" alt+o
 expect_windows "$MAIN"
 shot main-window
 
-step "Sujets opens the topic menu"
-click_in "$MAIN" 25 10
-expect_menu
-expect_windows "$MAIN"
-shot topic-menu
+# ---- A topic ------------------------------------------------------------------------
 
-step "Le carré opens the first square lesson"
-xdotool key Down Return
-expect_windows "$MAIN" " Le carré (cours 1)"
-shot carre
-
-step "&Cours 2 opens the second square lesson beside the first"
-keys_to " Le carré (cours 1)" alt+c
-expect_windows "$MAIN" " Le carré (cours 1)" " Le carré (cours 2)"
-shot carre1
-
-step "&Q.C.M. opens the first question and closes both lessons"
-keys_to " Le carré (cours 2)" alt+q
-expect_windows "$MAIN" "$Q1"
-shot qcarre
-
-step "a wrong answer shows its box"
-click_control "$Q1" 1800 4680 1215 375  # "150,06 dm²"
-expect_windows "$MAIN" "$Q1" "QCM 1/4. Le carré - réponse 1."
-shot wrong-answer-box
-close_box "QCM 1/4. Le carré - réponse 1."
-expect_windows "$MAIN" "$Q1"
-
-step "the wrong answer unlocked the hint (&Au secours !)"
-keys_to "$Q1" alt+a
-expect_windows "$MAIN" "$Q1" "Aide QCM. Le carré - question 1."
-shot hint-box
-close_box "Aide QCM. Le carré - question 1."
-expect_windows "$MAIN" "$Q1"
-
-step "the right answer shows its box"
-click_control "$Q1" 3360 4680 1215 375  # "1,500 6 dm²"
-expect_windows "$MAIN" "$Q1" "QCM 1/4. Le carré - réponse 2."
-shot right-answer-box
-close_box "QCM 1/4. Le carré - réponse 2."
-expect_windows "$MAIN" "$Q1"
-shot qcarre-answered
-
-step "&Question 2 opens question 2 and closes question 1"
-keys_to "$Q1" alt+q
-expect_windows "$MAIN" "$Q2"
-shot qcarre1
-
-# Questions answered right and left by their forward buttons, one row each
-# from the input: name for the screenshots, screen, right answer's place, its
-# box, forward button's place, the screen it opens (none after the last question).
-right_answers_then_forward() {
-    local shotname screen answer box forward next
-    while IFS='|' read -r shotname screen answer box forward next; do
-        step "$screen: the right answer, then forward"
+walk_topic() {
+    local shotname what how window argument windows titles
+    while IFS=$'\t' read -r -u 3 shotname what how window argument windows; do
+        step "$what ($how on \"$window\")"
+        case $how in
+        menu)  # "Sujets", then so many entries down
+            click_in "$MAIN" 25 10
+            expect_menu
+            # shellcheck disable=SC2046
+            xdotool key $(for _ in $(seq "$argument"); do echo Down; done) Return
+            ;;
+        keys | close) keys_to "$window" "$argument" ;;
         # shellcheck disable=SC2086
-        click_control "$screen" $answer
-        expect_windows "$MAIN" "$screen" "$box"
-        shot "$shotname-right-answer-box"
-        close_box "$box"
-        expect_windows "$MAIN" "$screen"
-        # shellcheck disable=SC2086
-        click_control "$screen" $forward
-        if [ -n "$next" ]; then
-            expect_windows "$MAIN" "$next"
-        else
-            expect_windows "$MAIN"
-        fi
-        shot "$shotname-forward"
-    done
+        click) click_in "$window" $argument ;;
+        *) fail "unknown step \"$how\"" ;;
+        esac
+        IFS='|' read -r -a titles <<<"$windows"
+        expect_windows "${titles[@]}"
+        shot "$shotname"
+    done 3<<<"$WALK"
 }
 
-# The rest of the chain.
-right_answers_then_forward <<EOF
-qcarre1|$Q2|5040 4680 1215 375|QCM 2/4. Le carré - réponse 3.|7560 6120 1215 375|$Q3
-qcarre2|$Q3|6600 4560 1095 375|QCM 3/4. Le carré - réponse 4.|7560 6120 1215 375|$Q4
-qcarre3|$Q4|1920 4560 1215 375|QCM 4/4. Le carré - réponse 1.|7440 6120 1215 375|
-EOF
-
-# ---- The way through the trapezium ------------------------------------------------
-
-# "Sujets", "Le trapèze" (the fifth topic), then its lessons and questions to
-# "Menu", by clicks: their buttons carry no access keys.
-trapezium_path() {
-    local cours1=" Le trapèze (cours 1)" cours2=" Le trapèze (cours 2)"
-    local q1=" Le trapèze (question 1)" q2=" Le trapèze (question 2)"
-    step "Le trapèze opens the first trapezium lesson"
-    click_in "$MAIN" 25 10
-    expect_menu
-    xdotool key Down Down Down Down Down Return
-    expect_windows "$MAIN" "$cours1"
-    shot trap
-
-    step "Cours 2 opens the second trapezium lesson"
-    click_control "$cours1" 5280 6120 975 375
-    expect_windows "$MAIN" "$cours1" "$cours2"
-    shot trap1
-
-    step "Q.C.M. opens the first trapezium question and closes both lessons"
-    click_control "$cours2" 7080 6120 855 375
-    expect_windows "$MAIN" "$q1"
-
-    right_answers_then_forward <<EOF
-qtrap|$q1|3360 4680 1215 375|QCM 1/2. Le trapèze - réponse 2.|7680 6120 1215 375|$q2
-qtrap1|$q2|6720 4680 1215 375|QCM 2/2. Le trapèze - réponse 4.|7560 6120 1215 375|
-EOF
-}
-trapezium_path
-
-# ---- The way through the rectangle ------------------------------------------------
-
-# "Sujets", "Le rectangle", "Cours 2", "Q.C.M.", then on every question a wrong
-# answer and its box, the hint, the right answer and its box, and the forward
-# button, to "Menu". The rectangle's buttons have no access keys: all clicks.
-rectangle_path() {
-    local rect=" Le rectangle (cours 1)" rect1=" Le rectangle (cours 2)"
-    local q1=" Le rectangle (question 1)" q2=" Le rectangle (question 2)"
-    local q3=" Le rectangle (question 3)" q4=" Le rectangle (question 4)"
-
-    step "Le rectangle opens the first rectangle lesson"
-    click_in "$MAIN" 25 10
-    expect_menu
-    xdotool key Down Down Return
-    expect_windows "$MAIN" "$rect"
-    shot rect
-
-    step "Cours 2 opens the second rectangle lesson beside the first"
-    click_control "$rect" 5280 6120 975 375
-    expect_windows "$MAIN" "$rect" "$rect1"
-    shot rect1
-
-    step "Q.C.M. opens the first rectangle question and closes both lessons"
-    click_control "$rect1" 6720 6120 975 375
-    expect_windows "$MAIN" "$q1"
-
-    # Each row: the screen, the places (twips) of a wrong answer and of the
-    # help button, that answer's number, the place k in the chain; then the
-    # row of the right answer and the forward button (right_answers_then_forward).
-    local screen wrong help bad k right box
-    while IFS='|' read -r screen wrong help bad k right; do
-        step "$screen: a wrong answer, then the hint"
-        # shellcheck disable=SC2086
-        click_control "$screen" $wrong
-        box="QCM $k/4. Le rectangle - réponse $bad."
-        expect_windows "$MAIN" "$screen" "$box"
-        close_box "$box"
-        # shellcheck disable=SC2086
-        click_control "$screen" $help
-        box="Aide QCM. Le rectangle - question $k."
-        expect_windows "$MAIN" "$screen" "$box"
-        close_box "$box"
-        expect_windows "$MAIN" "$screen"
-        right_answers_then_forward <<<"$right"
-    done <<EOF
-$q1|1800 4800 1215 375|720 6120 1335 375|1|1|qrect|$q1|5040 4800 1215 375|QCM 1/4. Le rectangle - réponse 3.|7440 6120 1215 375|$q2
-$q2|3360 4800 1215 375|480 6120 1335 375|2|2|qrect1|$q2|1800 4800 1215 375|QCM 2/4. Le rectangle - réponse 1.|7680 6120 1215 375|$q3
-$q3|1920 4680 1215 375|600 6120 1335 375|1|3|qrect2|$q3|3480 4680 1215 375|QCM 3/4. Le rectangle - réponse 2.|7440 6120 1215 375|$q4
-$q4|1920 4680 1215 375|600 6120 1335 375|1|4|qrect3|$q4|3480 4680 1215 375|QCM 4/4. Le rectangle - réponse 2.|7560 6120 1215 375|
-EOF
-}
-rectangle_path
-
-# ---- The triangles and the right triangle --------------------------------------------
-
-# "Sujets", "Les triangles" (the sixth topic), its two lessons and its two
-# questions to "Menu"; then "Le triangle rectangle" (the seventh), a single
-# lesson whose "Q.C.M." opens a chain of one. All by clicks: no access keys.
-triangles_path() {
-    local cours1=" Les triangles (cours 1)" cours2=" Les triangles (cours 2)"
-    local q1=" Les triangles (question 1)" q2=" Les triangles (question 2)"
-    step "Les triangles opens the first triangles lesson"
-    click_in "$MAIN" 25 10
-    expect_menu
-    xdotool key Down Down Down Down Down Down Return
-    expect_windows "$MAIN" "$cours1"
-    shot triangl
-
-    step "Cours 2 opens the second triangles lesson"
-    click_control "$cours1" 5280 6120 975 375
-    expect_windows "$MAIN" "$cours1" "$cours2"
-    shot triangl1
-
-    step "Q.C.M. opens the first triangles question and closes both lessons"
-    click_control "$cours2" 7200 6120 855 375
-    expect_windows "$MAIN" "$q1"
-
-    right_answers_then_forward <<EOF
-Qtriangl|$q1|1920 4560 1095 375|QCM 1/2. Les triangles - réponse 1.|7320 6120 1095 375|$q2
-Qtriang1|$q2|5040 4560 975 375|QCM 2/2. Les triangles - réponse 3.|7320 6120 1095 375|
-EOF
-}
-triangles_path
-
-right_triangle_path() {
-    local lesson=" Le triangle rectangle (cours)" question=" Le triangle rectangle (question)"
-    step "Le triangle rectangle opens its single lesson"
-    click_in "$MAIN" 25 10
-    expect_menu
-    xdotool key Down Down Down Down Down Down Down Return
-    expect_windows "$MAIN" "$lesson"
-    shot tri_rect
-
-    step "Q.C.M. opens the right triangle's question and closes the lesson"
-    click_control "$lesson" 5400 6120 855 375
-    expect_windows "$MAIN" "$question"
-
-    right_answers_then_forward <<EOF
-Qtr_rct|$question|6840 4560 1335 375|QCM 1/1. Le triangle rectangle - réponse 4.|7800 6120 975 375|
-EOF
-}
-right_triangle_path
-
-# ---- The angles page ------------------------------------------------------------
+# ---- The pages of the menu bar -----------------------------------------------------
 
 # Opens the menu the given number of titles right of "Sujets" (the keyboard
 # skips the empty slots between the titles), its first entry highlighted.
@@ -471,7 +288,6 @@ angles_page() {
     keys_to "$angles" alt+f
     expect_windows "$MAIN"
 }
-angles_page
 
 # ---- The help pages ---------------------------------------------------------------
 
@@ -519,8 +335,6 @@ help_pages() {
     click_on_page "$qcm" 5760 4560 2295 255
     expect_windows "$MAIN"
 }
-help_pages
-
 # ---- The first question by the keyboard alone ---------------------------------------
 
 # The first square question answered with Tab and Return only, each key to
@@ -529,6 +343,7 @@ help_pages
 # keyboard back to the question when it closes, without a window manager.
 keyboard_question() {
     local wrong="QCM 1/4. Le carré - réponse 1." right="QCM 1/4. Le carré - réponse 2."
+    local Q1=" Le carré (question 1)" Q2=" Le carré (question 2)"
     step "the keyboard alone: the first square question opens with its first answer focused"
     click_in "$MAIN" 25 10
     expect_menu
@@ -564,7 +379,7 @@ keyboard_question() {
     # manager, a click would not bring the main window up.
     xdotool windowraise "$(window_id "$MAIN")"
 }
-keyboard_question
+# ---- The end --------------------------------------------------------------------------
 
 # "Sujets", then "Quitter", the last entry: the program must end, and well.
 quit_by_menu() {
@@ -580,8 +395,18 @@ quit_by_menu() {
     TUTOR_PID=""
 }
 
+case $RUN in
+pages)
+    angles_page
+    help_pages
+    ;;
+keyboard) keyboard_question ;;
+*) walk_topic ;;
+esac
+
 step "Quitter ends the program"
 quit_by_menu
+[ "$RUN" = pages ] || { echo "PASS: $STEP steps; screenshots in $ARTIFACT_DIR"; exit 0; }
 
 # ---- Under a window manager: a minimised box comes back ------------------------------
 
