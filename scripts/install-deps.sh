@@ -12,7 +12,7 @@ packages=(
   galculator
 )
 if [ "${1:-run}" = test ]; then
-  packages+=(libgtest-dev xvfb xdotool x11-utils imagemagick dbus-daemon openbox desktop-file-utils)
+  packages+=(libgtest-dev xvfb xdotool x11-utils imagemagick dbus-daemon openbox desktop-file-utils python3 libfontconfig-dev libfreetype-dev)
 fi
 
 missing=()

@@ -1,7 +1,9 @@
 // The title screen drawn: wherever its heart bounces, it hides nothing and
-// takes no click.
+// takes no click; its animation repaints only what moves.
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include "screens.h"
@@ -27,6 +29,28 @@ std::vector<QRect> heartPlaces(ui::Desktop& desktop) {
     }
     return places;
 }
+
+// The parts of a window its widgets repaint, in the window's coordinates.
+class PaintedParts : public QObject {
+public:
+    explicit PaintedParts(QWidget& window) {
+        window.installEventFilter(this);
+        for (QWidget* w : window.findChildren<QWidget*>()) w->installEventFilter(this);
+    }
+    QRegion take() { return std::exchange(painted_, QRegion()); }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            auto* widget = static_cast<QWidget*>(receiver);
+            painted_ += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(widget->window(), QPoint()));
+        }
+        return false;
+    }
+
+private:
+    QRegion painted_;
+};
 
 }  // namespace
 
@@ -69,6 +93,36 @@ private slots:
                 }
             }
         }
+    }
+
+    // Each tick of the animation repaints the heart's old and new places, or
+    // the animation box, and nothing else of the window.
+    void the_animation_repaints_only_what_changes() {
+        view::QtHost host;
+        ui::Desktop desktop(allScreens(), host);
+        desktop.open("Animat");
+        QWidget* window = host.window("Animat");
+        for (QTimer* timer : window->findChildren<QTimer*>()) timer->stop();  // the test ticks
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCoreApplication::processEvents();
+        PaintedParts painted(*window);
+        const ui::Screen& title = *desktop.screen("Animat");
+        const QRect box = window->findChild<QWidget*>("Picture1")->geometry();
+        for (int i = 0; i < 40; ++i) {
+            const bool cell = i % 2 == 0;
+            const QRect heartWas = view::toPixels(title.placeOf("Picture2"));
+            desktop.tick("Animat", cell ? "Timer1" : "Timer2");
+            QCoreApplication::processEvents();
+            const QRegion changed = cell ? QRegion(box) : QRegion(heartWas) + view::toPixels(title.placeOf("Picture2"));
+            const QRegion repainted = painted.take();
+            QVERIFY2(!repainted.isEmpty(), "the change is not shown");
+            const QRect beyond = (repainted - changed).boundingRect();
+            QVERIFY2(beyond.isEmpty(), qPrintable(QString("tick %1 repaints %2x%3 at %4,%5 beyond what changed")
+                                                      .arg(i).arg(beyond.width()).arg(beyond.height())
+                                                      .arg(beyond.left()).arg(beyond.top())));
+        }
+        desktop.endProgram();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Wherever the heart stands, a click on "&Ouvrir" reaches the button, and

@@ -1,0 +1,228 @@
+#!/usr/bin/env python3
+"""Start-up and screen opening of the tutor, side by side with bare Qt windows.
+
+Measured in one run, interleaved (tutor then yardstick, yardstick then tutor,
+in turns), medians over the pairs:
+
+  start-up   exec to the first paint of the title screen flushed, the process
+             ending right after it (a preloaded library ends it), against a
+             bare frameless window of the title screen's size showing one line
+             of text; offscreen, and under Xvfb (xcb) where Xvfb is installed
+  memory     peak resident memory of those same runs, against the bare window
+             plus the pixels of the pictures the title screen shows
+  openings   the first opening of every screen in a process (its first
+             window, after what main() does before it opens the title screen)
+             and its warm (second) opening, against the first and the second
+             opening of a blank window of the same flags and size
+
+  bench.py BUILD_DIR [--pairs N] [--open-pairs N] [--phases] [--smoke]
+
+--phases says where the start-up time goes; --smoke runs each measurement
+once, offscreen only, and checks only that it works.
+"""
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+LIMITS = {"start-up": 1.10, "memory": 1.15, "first opening": 1.5}
+
+
+def run(argv, env):
+    """Runs a program to its end: wall time in ns, peak resident memory in KiB, stdout."""
+    start = time.monotonic_ns()
+    proc = subprocess.Popen(argv, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    watchdog = threading.Timer(30, proc.kill)  # a process the hook did not end
+    watchdog.start()
+    out = proc.stdout.read()
+    _, status, usage = os.wait4(proc.pid, 0)
+    elapsed = time.monotonic_ns() - start
+    watchdog.cancel()
+    proc.returncode = os.waitstatus_to_exitcode(status)
+    if proc.returncode != 0:
+        sys.exit(f"{' '.join(argv)} failed with status {proc.returncode}")
+    return elapsed, usage.ru_maxrss, out.decode()
+
+
+def interleaved(pairs, *measures):
+    """Runs the measurements in turns, the order rotating from round to round."""
+    results = [[] for _ in measures]
+    for i in range(pairs):
+        for k in range(len(measures)):
+            which = (i + k) % len(measures)
+            results[which].append(measures[which]())
+    return results
+
+
+def line(figure, ours, theirs, unit, ratio_limit=None):
+    ratio = ours / theirs if theirs else float("nan")
+    verdict = ""
+    if ratio_limit is not None:
+        verdict = f"  (limit {ratio_limit:.2f}: {'within' if ratio <= ratio_limit else 'OVER'})"
+    print(f"{figure:<44} {ours:9.2f} {unit} vs {theirs:9.2f} {unit}  ratio {ratio:5.2f}{verdict}", flush=True)
+    return ratio
+
+
+class Xvfb:
+    """A virtual X server for the xcb measurements, with no window manager."""
+
+    def __enter__(self):
+        read, write = os.pipe()
+        self.proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            pass_fds=(write,), stderr=subprocess.DEVNULL)
+        os.close(write)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read, 16)
+            if not chunk:
+                sys.exit("Xvfb did not start")
+            number += chunk
+        os.close(read)
+        self.display = ":" + number.decode().strip()
+        return self
+
+    def __exit__(self, *exc):
+        self.proc.terminate()
+        self.proc.wait()
+
+
+def platforms(xcb):
+    yield "offscreen", {"QT_QPA_PLATFORM": "offscreen"}
+    if not xcb:
+        return
+    if shutil.which("Xvfb"):
+        with Xvfb() as x:
+            yield "xcb", {"QT_QPA_PLATFORM": "xcb", "DISPLAY": x.display}
+    else:
+        print("(Xvfb is not installed: no xcb figures)")
+
+
+def environment(extra):
+    env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "ONDIVAR_BENCH"))}
+    env.pop("DISPLAY", None)
+    env.pop("LD_PRELOAD", None)
+    env.update(extra)
+    return env
+
+
+def parse(out):
+    facts = {}
+    for row in out.splitlines():
+        key, _, value = row.partition(" ")
+        facts[key] = value
+    return facts
+
+
+def startup(build, name, env, pairs, picture_kib):
+    preload = dict(env, LD_PRELOAD=f"{build}/benchmarks/libondivar96-first-paint.so")
+    bare = f"{build}/benchmarks/bench-bare-window"
+    tutor, text, blank = interleaved(pairs, lambda: run([f"{build}/ondivar96"], preload),
+                                     lambda: run([bare], preload), lambda: run([bare, "--blank"], preload))
+    ms = lambda runs: statistics.median(r[0] for r in runs) / 1e6
+    mib = lambda runs: statistics.median(r[1] for r in runs) / 1024
+    line(f"start-up, {name}", ms(tutor), ms(text), "ms", LIMITS["start-up"])
+    line(f"peak memory, {name}", mib(tutor), mib(text) + picture_kib / 1024, "MiB", LIMITS["memory"])
+    print(f"{'':<44} (the bare window's, plus {picture_kib / 1024:.2f} MiB of the title screen's pictures)")
+    line(f"  for scale: bare window with text vs blank", ms(text), ms(blank), "ms")
+
+
+def phases(build, name, env, pairs):
+    """Where the start-up goes, the tutor's beside the bare window's: the
+    hook's marks relative to exec, and the time inside font functions."""
+    hook = f"{build}/benchmarks/libondivar96-first-paint.so"
+    programs = {"tutor": [f"{build}/ondivar96"], "bare window": [f"{build}/benchmarks/bench-bare-window"]}
+    steps = {}  # phase -> program -> [ns]
+    calls = {}  # function -> program -> [count]
+    for i in range(pairs):
+        for program, argv in (programs.items() if i % 2 == 0 else reversed(programs.items())):
+            with tempfile.NamedTemporaryFile("r") as f:
+                start = time.monotonic_ns()
+                total = run(argv, dict(env, LD_PRELOAD=hook, ONDIVAR_BENCH_PHASES=f.name))[0]
+                previous = start
+                seen = set()
+                for row in f.read().splitlines():
+                    phase, value, *count = row.split()
+                    if count:
+                        steps.setdefault(phase, {}).setdefault(program, []).append(int(value))
+                        calls.setdefault(phase, {}).setdefault(program, []).append(int(count[0]))
+                    else:
+                        steps.setdefault(phase, {}).setdefault(program, []).append(int(value) - previous)
+                        previous = int(value)
+                    seen.add(phase)
+                steps.setdefault("exit", {}).setdefault(program, []).append(start + total - previous)
+                for phase in steps:  # a function not called in this run took no time
+                    if phase not in seen and phase != "exit":
+                        steps[phase].setdefault(program, []).append(0)
+    labels = {
+        "libraries-loaded": "exec and loading the shared libraries",
+        "application": "static set-up, main, QApplication's start",
+        "window-shown": "the rest of QApplication, the window built",
+        "paint-begins": "shown, until the first paint event",
+        "flushed": "the first paint and its flush",
+        "exit": "the process's end",
+    }
+    print(f"where the start-up goes, {name} (medians of {pairs} runs, ms): {'tutor':>9} {'bare':>9}")
+    ordered = [p for p in steps if p in labels] + [p for p in steps if p not in labels]
+    for phase in ordered:
+        by_program = steps[phase]
+        label = labels.get(phase, "  of which inside " + phase[3:].replace(
+            "_ZN13QFontDatabase18addApplicationFontERK7QString", "QFontDatabase::addApplicationFont") + " (calls)")
+        cells = []
+        for program in programs:
+            values = by_program.get(program, [0])
+            cell = f"{statistics.median(values) / 1e6:9.2f}"
+            if phase in calls:
+                cell += f" ({statistics.median(calls[phase].get(program, [0])):.0f})"
+            cells.append(f"{cell:>15}")
+        print(f"  {label:<60} {''.join(cells)}")
+
+
+def openings(build, name, env, pairs):
+    screens = subprocess.run([f"{build}/benchmarks/bench-open-screen", "--list"], env=env, check=True,
+                             capture_output=True, text=True).stdout.split()
+    worst = 0.0
+    for screen in screens:
+        facts = parse(run([f"{build}/benchmarks/bench-open-screen", screen], env)[2])
+        flags, size = facts["window"].split()
+        blank_argv = [f"{build}/benchmarks/bench-bare-window", "--blank", "--open-time", "--flags", flags,
+                      "--size", size]
+        tutor, blank = interleaved(pairs, lambda: parse(run([f"{build}/benchmarks/bench-open-screen", screen], env)[2]),
+                                   lambda: parse(run(blank_argv, env)[2]))
+        for which, limit in (("first", LIMITS["first opening"]), ("warm", None)):
+            ours = statistics.median(int(t[which]) for t in tutor) / 1e6
+            theirs = statistics.median(int(b[which]) for b in blank) / 1e6
+            ratio = line(f"{which} opening of {screen}, {name}", ours, theirs, "ms", limit)
+            if which == "first":
+                worst = max(worst, ratio)
+    print(f"{'worst first opening, ' + name:<44} ratio {worst:5.2f}  (limit {LIMITS['first opening']:.2f})")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("build")
+    parser.add_argument("--pairs", type=int, default=30)
+    parser.add_argument("--open-pairs", type=int, default=10)
+    parser.add_argument("--phases", action="store_true")
+    parser.add_argument("--smoke", action="store_true")
+    args = parser.parse_args()
+    if args.smoke:
+        args.pairs = args.open_pairs = 1
+    build = os.path.abspath(args.build)
+    for name, extra in platforms(xcb=not args.smoke):
+        env = environment(extra)
+        facts = parse(run([f"{build}/benchmarks/bench-open-screen", "--pictures", "Animat"], env)[2])
+        startup(build, name, env, args.pairs, int(facts["pictures"]) / 1024)
+        if args.phases:
+            phases(build, name, env, args.pairs)
+        if name == "xcb" or args.smoke or not shutil.which("Xvfb"):
+            openings(build, name, env, args.open_pairs)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,92 @@
+// Opens one screen of the tutor twice in one process and prints how long each
+// opening took, from the call that opens it to its first paint flushed:
+//
+//   bench-open-screen NAME
+//
+// The process first does what main() does before it opens its first screen;
+// the screen is the first window of the process. It prints "first NS",
+// "warm NS" and "window FLAGS WxH", the flags and size of the screen's window,
+// for the first window of another process, a blank one of the same kind, to be
+// measured against (bench-bare-window --blank --open-time --flags FLAGS
+// --size WxH).
+//
+//   bench-open-screen --list            every screen's name
+//   bench-open-screen --pictures NAME   "pictures BYTES": the pixels of the
+//                                       whole pictures the screen shows, at 1x
+#include <QApplication>
+#include <QWidget>
+
+#include <cstdio>
+#include <set>
+
+#include "opening_clock.h"
+#include "assets/pictures.h"
+#include "screens.h"
+#include "ui/recording_host.h"
+#include "ui/desktop.h"
+#include "ui/qt/fonts.h"
+#include "ui/qt/message_dialog.h"
+#include "ui/qt/qt_host.h"
+
+namespace {
+
+using namespace ondivar;
+
+long long pictureBytes(const std::string& name) {
+    ui::RecordingHost host;
+    ui::Desktop desktop(allScreens(), host);
+    const auto screen = allScreens().build(name, desktop);
+    std::set<std::string> ids;
+    if (screen->icon) ids.insert(screen->icon->id);
+    if (screen->picture) ids.insert(screen->picture->id);
+    screen->forEachControl([&](const ui::Control& c) {
+        if (c.picture) ids.insert(c.picture->id);
+    });
+    long long bytes = 0;
+    for (const std::string& id : ids) {
+        if (const ui::Picture* whole = assets::findPicture(id)) bytes += 4LL * whole->width * whole->height;
+    }
+    return bytes;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const std::string first = argc > 1 ? argv[1] : "";
+    if (first == "--list") {
+        for (const std::string& name : allScreens().names()) std::printf("%s\n", name.c_str());
+        return 0;
+    }
+    if (first == "--pictures" && argc > 2) {
+        std::printf("pictures %lld\n", pictureBytes(argv[2]));
+        return 0;
+    }
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (argc < 2 || !allScreens().has(argv[1])) {
+        std::fprintf(stderr, "usage: bench-open-screen NAME (a screen of the tutor)\n");
+        return 2;
+    }
+    const std::string name = argv[1];
+    view::installFrenchTranslation();
+    view::installFonts();
+    view::QtHost host;
+    ui::Desktop desktop(allScreens(), host);
+    for (const char* which : {"first", "warm"}) {
+        bench::OpeningClock clock;
+        desktop.open(name);
+        QWidget* window = host.window(name);
+        if (window == nullptr) {
+            std::fprintf(stderr, "%s did not open\n", name.c_str());
+            return 1;
+        }
+        clock.waitForFlush(window);
+        std::printf("%s %lld\n", which, clock.elapsed());
+        if (std::string(which) == "first") {
+            std::printf("window %d %dx%d\n", static_cast<int>(window->windowFlags()), window->width(), window->height());
+        }
+        desktop.close(name);
+        QCoreApplication::processEvents();
+    }
+    return 0;
+}
