@@ -68,28 +68,43 @@ def line(figure, ours, theirs, unit, ratio_limit=None):
     return ratio
 
 
+def start_server(argv):
+    """Starts a server that writes where it listens to the file descriptor in
+    its arguments ("{fd}"): the process and that answer."""
+    read, write = os.pipe()
+    proc = subprocess.Popen([a.replace("{fd}", str(write)) for a in argv], pass_fds=(write,),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    answer = b""
+    while not answer.endswith(b"\n"):
+        chunk = os.read(read, 256)
+        if not chunk:
+            sys.exit(f"{argv[0]} did not start")
+        answer += chunk
+    os.close(read)
+    return proc, answer.decode().strip()
+
+
 class Xvfb:
-    """A virtual X server for the xcb measurements, with no window manager."""
+    """A virtual X server for the xcb measurements, with no window manager, and
+    a session bus as on a desktop (without one, every Qt start under X tries
+    to launch one)."""
 
     def __enter__(self):
-        read, write = os.pipe()
-        self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-            pass_fds=(write,), stderr=subprocess.DEVNULL)
-        os.close(write)
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(read, 16)
-            if not chunk:
-                sys.exit("Xvfb did not start")
-            number += chunk
-        os.close(read)
-        self.display = ":" + number.decode().strip()
+        self.servers = []
+        proc, number = start_server(["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"])
+        self.servers.append(proc)
+        self.environment = {"QT_QPA_PLATFORM": "xcb", "DISPLAY": ":" + number}
+        if shutil.which("dbus-daemon"):
+            proc, address = start_server(["dbus-daemon", "--session", "--nofork", "--print-address={fd}"])
+            self.servers.append(proc)
+            self.environment["DBUS_SESSION_BUS_ADDRESS"] = address
         return self
 
     def __exit__(self, *exc):
-        self.proc.terminate()
-        self.proc.wait()
+        for proc in self.servers:
+            proc.terminate()
+            proc.wait()
 
 
 def platforms(xcb):
@@ -98,15 +113,15 @@ def platforms(xcb):
         return
     if shutil.which("Xvfb"):
         with Xvfb() as x:
-            yield "xcb", {"QT_QPA_PLATFORM": "xcb", "DISPLAY": x.display}
+            yield "xcb", x.environment
     else:
         print("(Xvfb is not installed: no xcb figures)")
 
 
 def environment(extra):
     env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "ONDIVAR_BENCH"))}
-    env.pop("DISPLAY", None)
-    env.pop("LD_PRELOAD", None)
+    for name in ("DISPLAY", "LD_PRELOAD", "DBUS_SESSION_BUS_ADDRESS"):
+        env.pop(name, None)
     env.update(extra)
     return env
 

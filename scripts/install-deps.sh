@@ -7,12 +7,12 @@ set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config
-  qt6-base-dev qt6-translations-l10n libgl-dev libxcb1-dev
+  qt6-base-dev qt6-translations-l10n libgl-dev libxcb1-dev libfontconfig-dev
   fonts-liberation2
   galculator
 )
 if [ "${1:-run}" = test ]; then
-  packages+=(libgtest-dev xvfb xdotool x11-utils imagemagick dbus-daemon openbox desktop-file-utils python3 libfontconfig-dev libfreetype-dev)
+  packages+=(libgtest-dev xvfb xdotool x11-utils imagemagick dbus-daemon openbox desktop-file-utils python3 libfreetype-dev)
 fi
 
 missing=()

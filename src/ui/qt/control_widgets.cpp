@@ -175,7 +175,7 @@ void LabelWidget::paintEvent(QPaintEvent*) {
         int left = area.left();
         if (control_.alignment == ui::Align::Right) left = area.right() + 1 - width;
         if (control_.alignment == ui::Align::Centre) left = area.left() + (area.width() - width) / 2;
-        drawLine(p, left, top + lm.ascent, line);
+        drawLine(p, font_, left, top + lm.ascent, line);
         top += lm.height();
     }
 }
@@ -342,7 +342,7 @@ void FrameWidget::paintEvent(QPaintEvent*) {
     const QRect behind(7, 0, lineWidth(caption, font_) + 4, lm.height());
     p.fillRect(behind, toQColor(control_.backColour));
     p.setPen(toQColor(control_.foreColour));
-    drawLine(p, behind.left() + 2, lm.ascent, caption);
+    drawLine(p, font_, behind.left() + 2, lm.ascent, caption);
 }
 
 }  // namespace ondivar::view

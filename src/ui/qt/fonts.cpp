@@ -13,6 +13,9 @@
 #include <QtEndian>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+
+#include <fontconfig/fontconfig.h>
 
 namespace ondivar::view {
 
@@ -52,10 +55,34 @@ QString faceName(const Face& face) {
     return name;
 }
 
+// Whether the desktop's font configuration, which Qt's font database reads
+// at its start, already holds that very file: Qt knows its faces then, and
+// adding it again would only read it again.
+bool offeredByTheDesktop(const char* file) {
+    const FcFontSet* fonts = FcConfigGetFonts(nullptr, FcSetSystem);
+    for (int i = 0; fonts != nullptr && i < fonts->nfont; ++i) {
+        FcChar8* path = nullptr;
+        if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &path) == FcResultMatch &&
+            std::strcmp(reinterpret_cast<const char*>(path), file) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QString familyFor(const std::string& face) {
     if (face == "MS Sans Serif") return QStringLiteral("Liberation Sans");
     if (face == "Times New Roman" || face == "Symbol") return QStringLiteral("Liberation Serif");
     return QString::fromStdString(face);
+}
+
+// The font with hinting off. Full hinting rounds each glyph's advance to whole
+// pixels, which design metrics alone do not undo; unhinted, the advances are
+// the file's own.
+QFont unhinted(const QFont& font) {
+    QFont f = font;
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
 }
 
 // The Symbol font's letters: a b c ... z and A B C ... Z.
@@ -67,7 +94,9 @@ const char16_t kSymbolCapital[] = u"ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥς
 QString loadFaces(const QString& folder) {
     QStringList missing;
     for (const Face& face : kFaces) {
-        const int id = QFontDatabase::addApplicationFont(QDir(folder).filePath(QString::fromLatin1(face.file)));
+        const QString file = QDir(folder).filePath(QString::fromLatin1(face.file));
+        if (offeredByTheDesktop(file.toLocal8Bit().constData())) continue;
+        const int id = QFontDatabase::addApplicationFont(file);
         const bool loaded = id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(QLatin1String(face.family));
         if (!loaded && !foundElsewhere(face)) missing << faceName(face);
     }
@@ -117,20 +146,20 @@ LineMetrics lineMetrics(const QFont& font) {
     const QString key = font.key();
     if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
 
-    const QFontMetrics fm(font);
-    LineMetrics m{fm.ascent(), fm.descent()};
-    const QRawFont raw = QRawFont::fromFont(font);
+    LineMetrics m;
+    // The tables are the file's, whatever the hinting: read them from the
+    // unhinted font, which the labels lay their lines out with anyway.
+    const QRawFont raw = QRawFont::fromFont(unhinted(font));
     const QByteArray head = raw.fontTable("head");
     const QByteArray os2 = raw.fontTable("OS/2");
-    if (head.size() >= 20 && os2.size() >= 78) {
-        const int unitsPerEm = qFromBigEndian<quint16>(head.constData() + 18);
-        const int winAscent = qFromBigEndian<quint16>(os2.constData() + 74);
-        const int winDescent = qFromBigEndian<quint16>(os2.constData() + 76);
-        if (unitsPerEm > 0) {
-            const double px = font.pixelSize() > 0 ? font.pixelSize() : fm.height();
-            m.ascent = static_cast<int>(std::lround(px * winAscent / unitsPerEm));
-            m.descent = static_cast<int>(std::lround(px * winDescent / unitsPerEm));
-        }
+    const int unitsPerEm = head.size() >= 20 ? qFromBigEndian<quint16>(head.constData() + 18) : 0;
+    if (os2.size() >= 78 && unitsPerEm > 0) {
+        const double px = font.pixelSize() > 0 ? font.pixelSize() : QFontMetrics(font).height();
+        m.ascent = static_cast<int>(std::lround(px * qFromBigEndian<quint16>(os2.constData() + 74) / unitsPerEm));
+        m.descent = static_cast<int>(std::lround(px * qFromBigEndian<quint16>(os2.constData() + 76) / unitsPerEm));
+    } else {
+        const QFontMetrics fm(font);
+        m = LineMetrics{fm.ascent(), fm.descent()};
     }
     cache.insert(key, m);
     return m;
@@ -156,7 +185,7 @@ bool smoothedAtItsSize(const QFont& font) {
     if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
 
     bool smoothed = true;
-    const QByteArray gasp = QRawFont::fromFont(font).fontTable("gasp");
+    const QByteArray gasp = QRawFont::fromFont(unhinted(font)).fontTable("gasp");
     if (gasp.size() >= 4) {
         const int ranges = qFromBigEndian<quint16>(gasp.constData() + 2);
         for (int i = 0; i < ranges && 8 + 4 * i <= gasp.size(); ++i) {
@@ -172,27 +201,15 @@ bool smoothedAtItsSize(const QFont& font) {
 
 }  // namespace
 
-namespace {
-
-// The font with hinting off. Full hinting rounds each glyph's advance to whole
-// pixels, which design metrics alone do not undo; unhinted, the advances are
-// the file's own.
-QFont unhinted(const QFont& font) {
-    QFont f = font;
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
-}
-
-}  // namespace
-
 int lineWidth(const QString& text, const QFont& font) {
     static const QTextOption option = designMetrics();
     return static_cast<int>(std::lround(QFontMetricsF(unhinted(font)).horizontalAdvance(text, option)));
 }
 
-void drawLine(QPainter& painter, qreal x, qreal y, const QString& text) {
-    // Glyphs placed by the unhinted layout, drawn in the painter's own (hinted) font.
-    QTextLayout layout(text, unhinted(painter.font()));
+void drawLine(QPainter& painter, const QFont& font, qreal x, qreal y, const QString& text) {
+    // Glyphs placed by the unhinted layout of the font, as lineWidth measures
+    // it, and drawn in the painter's own (hinted, perhaps crisp) font.
+    QTextLayout layout(text, unhinted(font));
     layout.setTextOption(designMetrics());
     layout.beginLayout();
     QTextLine line = layout.createLine();

@@ -44,9 +44,9 @@ LineMetrics lineMetrics(const QFont& font);
 // A line's width in whole pixels as the labels lay it out: the sum of the
 // font file's own advances, which hinting does not change.
 int lineWidth(const QString& text, const QFont& font);
-// Draws a line in the painter's font with its left end at x and its baseline
-// at y, each glyph at its place by those advances.
-void drawLine(QPainter& painter, qreal x, qreal y, const QString& text);
+// Draws a line in the painter's font (the font as drawn) with its left end at
+// x and its baseline at y, each glyph at its place by the advances of the font.
+void drawLine(QPainter& painter, const QFont& font, qreal x, qreal y, const QString& text);
 
 // The font as it is drawn on a device of this pixel ratio. At ratio 1 the
 // sizes that the font file itself wants without grey (Liberation Sans regular
