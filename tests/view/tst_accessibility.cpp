@@ -22,7 +22,7 @@ struct Node {
 // Every node under the interface, depth first.
 void walk(QAccessibleInterface* node, QList<Node>& nodes) {
     if (node == nullptr) return;
-    nodes.append({node->role(), node->text(QAccessible::Name), node->state().invisible});
+    nodes.append({node->role(), node->text(QAccessible::Name), node->state().invisible != 0});
     for (int i = 0; i < node->childCount(); ++i) walk(node->child(i), nodes);
 }
 
