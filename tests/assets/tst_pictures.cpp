@@ -7,9 +7,7 @@
 
 #include "assets/painter.h"
 #include "assets/painting.h"
-#include "screens.h"
-#include "ui/desktop.h"
-#include "ui/recording_host.h"
+#include "../every_screen.h"
 
 using namespace ondivar;
 
@@ -129,13 +127,8 @@ private slots:
     // screen, its figure lies wholly inside the part that shows.
     void topicFiguresLieInsideThePartThatShows() {
         int boxes = 0;
-        for (const std::string& name : allScreens().names()) {
-            ui::RecordingHost host;
-            ui::Desktop desktop(allScreens(), host);
-            desktop.open(name);
-            const ui::Screen* screen = desktop.screen(name);
-            if (screen == nullptr) continue;
-            screen->forEachControl([&](const ui::Control& c) {
+        testing_screens::forEveryScreen([&](const ui::Screen& screen, ui::Desktop&) {
+            screen.forEachControl([&](const ui::Control& c) {
                 if (c.kind != ui::Kind::PictureBox || !c.picture || !c.picture->id.starts_with("topic.")) return;
                 ++boxes;
                 const int border = c.isBordered ? ui::kPictureBoxBorder / ui::kTwipsPerPixel : 0;
@@ -146,12 +139,12 @@ private slots:
                     for (int x = 0; x < icon.width(); ++x) {
                         if (icon.pixelColor(x, y) == QColor(Qt::white) || shown.contains(x, y)) continue;
                         QFAIL(qPrintable(QString("%1 on %2: figure at %3,%4, outside the %5x%6 pixels that show")
-                                             .arg(c.picture->id.c_str(), name.c_str()).arg(x).arg(y)
+                                             .arg(c.picture->id.c_str(), screen.name.c_str()).arg(x).arg(y)
                                              .arg(shown.width()).arg(shown.height())));
                     }
                 }
             });
-        }
+        });
         QVERIFY(boxes > 0);
     }
 

@@ -8,6 +8,7 @@
 #include "ui/qt/fonts.h"
 #include "ui/qt/screen_window.h"
 #include "ui/recording_host.h"
+#include "../every_screen.h"
 
 using namespace ondivar;
 
@@ -94,25 +95,20 @@ private slots:
     // Every label of every screen reads as static text named by the text it
     // shows (a hidden one as invisible, which screen readers pass over).
     void every_label_is_static_text_with_its_shown_text() {
-        for (const std::string& name : allScreens().names()) {
-            ui::RecordingHost host;
-            ui::Desktop desktop(allScreens(), host);
-            desktop.open(name);
-            const ui::Screen* screen = desktop.screen(name);
-            if (screen == nullptr) continue;
-            const auto window = view::createWindow(*desktop.screen(name), desktop);
+        testing_screens::forEveryScreen([](ui::Screen& screen, ui::Desktop& desktop) {
+            const auto window = view::createWindow(screen, desktop);
             window->show();
             for (const view::LabelWidget* label : window->findChildren<view::LabelWidget*>()) {
                 const ui::Control& c = label->control();
                 QAccessibleInterface* node = QAccessible::queryAccessibleInterface(const_cast<view::LabelWidget*>(label));
-                const QString where = QString::fromStdString(name + " " + c.fullName());
+                const QString where = QString::fromStdString(screen.name + " " + c.fullName());
                 QVERIFY2(node != nullptr, qPrintable(where));
                 QCOMPARE(node->role(), QAccessible::StaticText);
                 QCOMPARE(node->text(QAccessible::Name),
-                         view::shownText(c.caption, screen->fontOf(c)).replace("\r\n", "\n"));
+                         view::shownText(c.caption, screen.fontOf(c)).replace("\r\n", "\n"));
                 QCOMPARE(node->state().invisible, !label->isVisibleTo(window.get()));
             }
-        }
+        });
     }
 };
 

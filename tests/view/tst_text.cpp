@@ -15,6 +15,7 @@
 #include "ui/qt/fonts.h"
 #include "ui/qt/screen_window.h"
 #include "ui/recording_host.h"
+#include "../every_screen.h"
 
 using namespace ondivar;
 
@@ -184,22 +185,17 @@ private slots:
     // The labels lay out their lines by the font file's own advances: drawn
     // with or without the hinting, every label of every screen breaks where it did.
     void hinting_moves_no_line_break() {
-        for (const std::string& name : allScreens().names()) {
-            ui::RecordingHost host;
-            ui::Desktop desktop(allScreens(), host);
-            desktop.open(name);
-            const ui::Screen* s = desktop.screen(name);
-            if (s == nullptr) continue;
-            s->forEachControl([&](const ui::Control& c) {
+        testing_screens::forEveryScreen([](const ui::Screen& s, ui::Desktop&) {
+            s.forEachControl([&](const ui::Control& c) {
                 if (c.kind != ui::Kind::Label) return;
-                const ui::Font font = s->fontOf(c);
+                const ui::Font font = s.fontOf(c);
                 const QString text = view::shownText(c.caption, font);
                 const int width = view::toPixels(c.rect).width() - (c.isBordered ? 2 : 0);
                 QFont unhinted = view::toQFont(font);
                 unhinted.setHintingPreference(QFont::PreferNoHinting);
                 QCOMPARE(view::wrapText(text, view::toQFont(font), width), view::wrapText(text, unhinted, width));
             });
-        }
+        });
     }
 };
 
