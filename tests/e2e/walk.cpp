@@ -18,10 +18,12 @@
 //
 // Exits with 77 when a screen of the topic is still to build, 1 when the
 // model does not take the way (no wrong answer, nothing unlocked, a chain
-// that does not end on the main window).
+// that does not end on the main window) or when a topic of the tutor is not
+// among the runs that the build gives the end-to-end test.
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -190,6 +192,11 @@ int main(int argc, char** argv) {
     if (argc != 2) {
         std::fputs("usage: ondivar96-walk FIRST_LESSON_SCREEN\n", stderr);
         return 2;
+    }
+    // Every topic has its run: the topics the build gives a run, parted by ",".
+    const std::string runs = std::string(",") + ONDIVAR_E2E_TOPICS + ",";
+    for (const shell::Topic& t : shell::topics()) {
+        if (runs.find("," + t.firstLesson + ",") == std::string::npos) fail("the topic " + t.firstLesson + " has no run");
     }
     const shell::Topic* topic = shell::topicOf(argv[1]);
     if (topic == nullptr || topic->firstLesson != argv[1]) fail(std::string("no topic begins with ") + argv[1]);
