@@ -92,7 +92,10 @@ class Xvfb:
 
     def __enter__(self):
         self.servers = []
-        proc, number = start_server(["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"])
+        # -noreset: the server would reset whenever its last client leaves, and
+        # a program that connects during the reset fails.
+        proc, number = start_server(["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                                     "-noreset"])
         self.servers.append(proc)
         self.environment = {"QT_QPA_PLATFORM": "xcb", "DISPLAY": ":" + number}
         if shutil.which("dbus-daemon"):

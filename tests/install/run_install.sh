@@ -62,7 +62,9 @@ done
 # names, so that a desktop puts them under the entry's icon.
 WORK="$PREFIX/work"
 mkdir -p "$WORK"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>/dev/null &
+# -noreset: the server would reset whenever its last client leaves (each xdotool
+# call is one), and the tutor fails if it connects during the reset.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/display" 2>/dev/null &
 XVFB_PID=$!
 for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
 [ -s "$WORK/display" ] || fail "Xvfb did not start"
