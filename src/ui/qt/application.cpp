@@ -3,19 +3,73 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
+
+#include <map>
 
 namespace ondivar::view {
+
+namespace {
+
+// The program icon from its files, one a size, each read only when a pixmap
+// of about its size is asked for: most windows carry an icon of their own, and
+// reading every size at the start (up to 256 pixels) would cost more than
+// painting the title screen.
+class IconFiles : public QIconEngine {
+public:
+    explicit IconFiles(std::map<int, QString> files) : files_(std::move(files)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const auto file = fileFor(size);
+        if (file == files_.end()) return {};
+        QPixmap& read = read_[file->first];
+        if (read.isNull()) read = QPixmap(file->second);
+        const QSize shown = actualSize(size, QIcon::Normal, QIcon::Off);
+        return read.size() == shown ? read : read.scaled(shown, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const auto file = fileFor(size);
+        if (file == files_.end()) return {};
+        return QSize(file->first, file->first).boundedTo(size);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const auto& [side, file] : files_) sizes << QSize(side, side);
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new IconFiles(*this); }
+
+private:
+    // The smallest file at least as large as the size asked for, else the largest.
+    std::map<int, QString>::const_iterator fileFor(const QSize& size) const {
+        if (files_.empty()) return files_.end();
+        const auto atLeast = files_.lower_bound(std::max(size.width(), size.height()));
+        return atLeast != files_.end() ? atLeast : std::prev(files_.end());
+    }
+
+    std::map<int, QString> files_;
+    std::map<int, QPixmap> read_;
+};
+
+}  // namespace
 
 void identifyProgram() {
     QCoreApplication::setOrganizationName(QStringLiteral("Brelune"));
     QGuiApplication::setDesktopFileName(QStringLiteral("ondivar96"));
     // The icons the build paints, as resources named after their size: 16.png ...
-    QIcon icon;
+    std::map<int, QString> files;
     for (const QFileInfo& file : QDir(QStringLiteral(":/icons")).entryInfoList({QStringLiteral("*.png")})) {
-        const int size = file.baseName().toInt();
-        icon.addFile(file.filePath(), QSize(size, size));
+        files[file.baseName().toInt()] = file.filePath();
     }
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(QIcon(new IconFiles(std::move(files))));
 }
 
 }  // namespace ondivar::view
