@@ -66,7 +66,7 @@ void identifyProgram() {
     QGuiApplication::setDesktopFileName(QStringLiteral("ondivar96"));
     // The icons the build paints, as resources named after their size: 16.png ...
     std::map<int, QString> files;
-    for (const QFileInfo& file : QDir(QStringLiteral(":/icons")).entryInfoList({QStringLiteral("*.png")})) {
+    for (const QFileInfo& file : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files)) {
         files[file.baseName().toInt()] = file.filePath();
     }
     QApplication::setWindowIcon(QIcon(new IconFiles(std::move(files))));

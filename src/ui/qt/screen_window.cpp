@@ -123,9 +123,13 @@ Qt::WindowFlags windowFlags(const ui::Screen& s) {
     return flags;
 }
 
+// A window's icon, made once for each picture and kept.
 QIcon windowIcon(const ui::Picture& picture) {
-    QIcon icon;
-    for (const qreal ratio : {1.0, 2.0}) icon.addPixmap(QPixmap::fromImage(assets::image(picture, ratio)));
+    static std::map<std::string, QIcon> made;
+    QIcon& icon = made[picture.id];
+    if (icon.isNull()) {
+        for (const qreal ratio : {1.0, 2.0}) icon.addPixmap(QPixmap::fromImage(assets::image(picture, ratio)));
+    }
     return icon;
 }
 
