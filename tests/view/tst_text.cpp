@@ -197,6 +197,39 @@ private slots:
             });
         });
     }
+
+    // A part of a line between words measures, from the layout of the whole
+    // line, what lineWidth measures of it alone: every label's text, split at
+    // each of its blanks, and a few lines made to catch glyphs that change
+    // with their neighbours (ligatures, accents, Greek, runs of blanks).
+    void parts_of_a_line_measure_as_alone() {
+        QStringList texts = {QStringLiteral("fi fl ffi ffl office"), QStringLiteral("  «A propos»   du   carré  "),
+                             QStringLiteral("π = 3,14 ; α + β = 90°"), QStringLiteral("Aire d'un côté à l'autre")};
+        std::vector<QFont> fonts(texts.size(), view::toQFont(ui::fonts::sans));
+        for (const std::string& name : allScreens().names()) {
+            ui::RecordingHost host;
+            ui::Desktop desktop(allScreens(), host);
+            desktop.open(name);
+            const ui::Screen* s = desktop.screen(name);
+            if (s == nullptr) continue;
+            s->forEachControl([&](const ui::Control& c) {
+                if (c.kind != ui::Kind::Label) return;
+                for (const QString& line : view::shownText(c.caption, s->fontOf(c)).split(u'\n')) {
+                    texts << line;
+                    fonts.push_back(view::toQFont(s->fontOf(c)));
+                }
+            });
+        }
+        for (qsizetype t = 0; t < texts.size(); ++t) {
+            const QString& text = texts[t];
+            const view::LineWidths widths(text, fonts[t]);
+            for (qsizetype at = 0; at <= text.size(); ++at) {
+                if (at != 0 && at != text.size() && text[at] != u' ' && text[at - 1] != u' ') continue;
+                QCOMPARE(widths.width(0, at), view::lineWidth(text.left(at), fonts[t]));
+                QCOMPARE(widths.width(at, text.size()), view::lineWidth(text.mid(at), fonts[t]));
+            }
+        }
+    }
 };
 
 QTEST_MAIN(TestText)

@@ -26,8 +26,9 @@ namespace {
 
 // One paragraph (no line break inside) broken into lines of at most width pixels.
 void wrapParagraph(const QString& text, const QFont& font, int width, QStringList& lines) {
-    const auto advance = [&](const QString& s) { return lineWidth(s, font); };
+    const LineWidths widths(text, font);
     QString line;
+    qsizetype lineStart = 0;  // where the line begins in the paragraph
     bool lineHasWord = false;
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -40,7 +41,7 @@ void wrapParagraph(const QString& text, const QFont& font, int width, QStringLis
         const QString word = text.mid(j, k - j);
         i = k;
 
-        if (advance(line + blanks + word) <= width) {
+        if (widths.width(lineStart, k) <= width) {  // the line, the blanks and the word
             line += blanks + word;
             lineHasWord = lineHasWord || !word.isEmpty();
             continue;
@@ -49,7 +50,8 @@ void wrapParagraph(const QString& text, const QFont& font, int width, QStringLis
         if (lineHasWord) {
             lines << line;
             line.clear();
-            if (advance(word) <= width) {
+            lineStart = j;
+            if (widths.width(j, k) <= width) {
                 line = word;
                 lineHasWord = true;
                 continue;
@@ -58,12 +60,13 @@ void wrapParagraph(const QString& text, const QFont& font, int width, QStringLis
             line += blanks;
         }
         // A word wider than the whole line: as many letters as fit on each line.
-        for (const QChar c : word) {
-            if (!line.trimmed().isEmpty() && advance(line + c) > width) {
+        for (qsizetype c = j; c < k; ++c) {
+            if (!line.trimmed().isEmpty() && widths.width(lineStart, c + 1) > width) {
                 lines << line;
                 line.clear();
+                lineStart = c;
             }
-            line += c;
+            line += text[c];
         }
         lineHasWord = true;
     }

@@ -206,6 +206,24 @@ int lineWidth(const QString& text, const QFont& font) {
     return static_cast<int>(std::lround(QFontMetricsF(unhinted(font)).horizontalAdvance(text, option)));
 }
 
+LineWidths::LineWidths(const QString& text, const QFont& font) : text_(text), layout_(text, unhinted(font)) {
+    layout_.setTextOption(designMetrics());
+    layout_.beginLayout();
+    line_ = layout_.createLine();
+    layout_.endLayout();
+}
+
+int LineWidths::width(qsizetype from, qsizetype to) const {
+    const auto betweenWords = [&](qsizetype at) {
+        return at == 0 || at == text_.size() || text_[at] == u' ' || text_[at - 1] == u' ';
+    };
+    if (!line_.isValid() || !betweenWords(from) || !betweenWords(to)) {
+        return lineWidth(text_.mid(from, to - from), layout_.font());
+    }
+    // Between words the glyphs are those of the part alone, their advances summed exactly.
+    return static_cast<int>(std::lround(line_.cursorToX(int(to)) - line_.cursorToX(int(from))));
+}
+
 void drawLine(QPainter& painter, const QFont& font, qreal x, qreal y, const QString& text) {
     // Glyphs placed by the unhinted layout of the font, as lineWidth measures
     // it, and drawn in the painter's own (hinted, perhaps crisp) font.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QTextLayout>
 #include <QString>
 #include <string>
 
@@ -44,6 +45,22 @@ LineMetrics lineMetrics(const QFont& font);
 // A line's width in whole pixels as the labels lay it out: the sum of the
 // font file's own advances, which hinting does not change.
 int lineWidth(const QString& text, const QFont& font);
+
+// The widths of parts of one line of text, each as lineWidth measures the
+// part alone, from one layout of the whole line (a paragraph broken into
+// lines measures each candidate line without laying it out again). A part
+// that starts or ends inside a word is measured alone.
+class LineWidths {
+public:
+    LineWidths(const QString& text, const QFont& font);
+    // The part from `from` up to, not including, `to`.
+    int width(qsizetype from, qsizetype to) const;
+
+private:
+    QString text_;
+    QTextLayout layout_;
+    QTextLine line_;
+};
 // Draws a line in the painter's font (the font as drawn) with its left end at
 // x and its baseline at y, each glyph at its place by the advances of the font.
 void drawLine(QPainter& painter, const QFont& font, qreal x, qreal y, const QString& text);
