@@ -88,7 +88,11 @@ cleanup() {
     wait 2>/dev/null || true
     sleep 0.2
     left=$(marked_processes)
-    if [ -n "$left" ]; then
+    if [ -n "$left" ] && [ "$status" -ne 0 ]; then
+        # A run that failed halfway killed the tutor's bus session from outside,
+        # which leaves its bus daemon behind: end it without a second report.
+        kill $left 2>/dev/null || true
+    elif [ -n "$left" ]; then
         echo "FAIL: processes left running after the run:" >&2
         for pid in $left; do echo "    $pid $(tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline")" >&2; done
         kill $left 2>/dev/null || true
