@@ -175,9 +175,10 @@ private:
               const std::string& argument, const std::string& box = "") {
         std::string windows;
         for (const std::string& name : desktop_.openScreens()) {
-            windows += (windows.empty() ? "" : "|") + titleOf(*desktop_.screen(name));
+            if (!windows.empty()) windows += '|';
+            windows += titleOf(*desktop_.screen(name));
         }
-        if (!box.empty()) windows += "|" + box;
+        if (!box.empty()) windows.append("|").append(box);
         std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", shot.c_str(), what.c_str(), how.c_str(), window.c_str(),
                     argument.c_str(), windows.c_str());
     }
