@@ -13,9 +13,7 @@ namespace ondivar::view {
 namespace {
 
 // The program icon from its files, one a size, each read only when a pixmap
-// of about its size is asked for: most windows carry an icon of their own, and
-// reading every size at the start (up to 256 pixels) would cost more than
-// painting the title screen.
+// of about its size is asked for.
 class IconFiles : public QIconEngine {
 public:
     explicit IconFiles(std::map<int, QString> files) : files_(std::move(files)) {}
@@ -61,15 +59,22 @@ private:
 
 }  // namespace
 
+QIcon programIcon() {
+    // Made once and kept to the end (its pixmaps must not outlive the application).
+    static const QIcon* icon = [] {
+        // The icons the build paints, as resources named after their size: 16.png ...
+        std::map<int, QString> files;
+        for (const QFileInfo& file : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files)) {
+            files[file.baseName().toInt()] = file.filePath();
+        }
+        return new QIcon(new IconFiles(std::move(files)));
+    }();
+    return *icon;
+}
+
 void identifyProgram() {
     QCoreApplication::setOrganizationName(QStringLiteral("Brelune"));
     QGuiApplication::setDesktopFileName(QStringLiteral("ondivar96"));
-    // The icons the build paints, as resources named after their size: 16.png ...
-    std::map<int, QString> files;
-    for (const QFileInfo& file : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files)) {
-        files[file.baseName().toInt()] = file.filePath();
-    }
-    QApplication::setWindowIcon(QIcon(new IconFiles(std::move(files))));
 }
 
 }  // namespace ondivar::view

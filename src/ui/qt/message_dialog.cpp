@@ -10,6 +10,7 @@
 #include <QTranslator>
 
 #include "ui/font.h"
+#include "ui/qt/application.h"
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/fonts.h"
 
@@ -87,6 +88,7 @@ std::unique_ptr<QMessageBox> makeMessageBox(const ui::MessageBox& box) {
     dialog->setFont(drawnFont(toQFont(ui::fonts::sans), dialog->devicePixelRatioF()));
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setWindowTitle(QString::fromStdString(box.title));
+    dialog->setWindowIcon(programIcon());
     dialog->setIcon(iconOf(box.icon()));
     dialog->setTextFormat(Qt::PlainText);
     dialog->setText(lines.join(u'\n'));

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "ui/qt/accessibility.h"
+#include "ui/qt/application.h"
 #include "ui/qt/colours.h"
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/fonts.h"
@@ -137,7 +138,7 @@ QIcon windowIcon(const ui::Picture& picture) {
 void setUpWindow(QWidget& w, const ui::Screen& s, int aboveInside) {
     w.setWindowFlags(windowFlags(s));
     w.setWindowTitle(QString::fromStdString(s.caption));
-    if (s.icon) w.setWindowIcon(windowIcon(*s.icon));
+    w.setWindowIcon(s.icon ? windowIcon(*s.icon) : programIcon());
     const QRect inside = toPixels(s.place);
     const QRect client(inside.left(), inside.top(), inside.width(), inside.height() + aboveInside);
     if (s.border != ui::Border::Sizable) w.setFixedSize(client.size());
@@ -225,6 +226,8 @@ ScreenWidget::ScreenWidget(ui::Screen& screen, ui::Desktop& desktop, QWidget* pa
       picture_(screen.picture) {
     setObjectName(QString::fromStdString(screen.name));
     setFont(toQFont(screen.font));
+    // The paint event fills the whole inside: no background of the window's own first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     build(screen, screen.controls, this);
 }
 
