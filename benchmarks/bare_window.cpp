@@ -9,7 +9,6 @@
 // for a second window of the same kind ("warm NS"), then ends.
 #include <QApplication>
 #include <QLabel>
-#include <QVBoxLayout>
 #include <QWidget>
 
 #include <cstdio>
@@ -40,13 +39,12 @@ Options parse(const QStringList& args) {
     return o;
 }
 
+// A label as the window itself, the barest window that shows a line of text.
 std::unique_ptr<QWidget> makeWindow(const Options& o) {
-    auto w = std::make_unique<QWidget>(nullptr, o.flags);
+    std::unique_ptr<QWidget> w;
+    if (o.text) w = std::make_unique<QLabel>(QStringLiteral("Logiciel éducatif de géométrie plane"), nullptr, o.flags);
+    else w = std::make_unique<QWidget>(nullptr, o.flags);
     w->setFixedSize(o.size);
-    if (o.text) {
-        auto* layout = new QVBoxLayout(w.get());
-        layout->addWidget(new QLabel(QStringLiteral("Logiciel éducatif de géométrie plane")));
-    }
     w->show();
     return w;
 }

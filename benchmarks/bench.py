@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Start-up and screen opening of the tutor, side by side with bare Qt windows.
 
-Measured in one run, interleaved (tutor then yardstick, yardstick then tutor,
-in turns), medians over the pairs:
+Measured in one run, interleaved (the order of the programs turning from
+round to round), medians over the rounds:
 
   start-up   exec to the first paint of the title screen flushed, the process
              ending right after it (a preloaded library ends it), against a
              bare frameless window of the title screen's size showing one line
-             of text; offscreen, and under Xvfb (xcb) where Xvfb is installed
+             of text (a QLabel as the window); offscreen, and where Xvfb is
+             installed under Xvfb (xcb) with a session bus, as on a desktop
   memory     peak resident memory of those same runs, against the bare window
              plus the pixels of the pictures the title screen shows
   openings   the first opening of every screen in a process (its first
