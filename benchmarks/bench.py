@@ -225,7 +225,7 @@ def openings(build, name, env, pairs):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("build")
-    parser.add_argument("--pairs", type=int, default=30)
+    parser.add_argument("--pairs", type=int, default=50)
     parser.add_argument("--open-pairs", type=int, default=10)
     parser.add_argument("--phases", action="store_true")
     parser.add_argument("--smoke", action="store_true")
