@@ -156,28 +156,24 @@ def phases(build, name, env, pairs):
     hook's marks relative to exec, and the time inside font functions."""
     hook = f"{build}/benchmarks/libondivar96-first-paint.so"
     programs = {"tutor": [f"{build}/ondivar96"], "bare window": [f"{build}/benchmarks/bench-bare-window"]}
-    steps = {}  # phase -> program -> [ns]
-    calls = {}  # function -> program -> [count]
-    for i in range(pairs):
-        for program, argv in (programs.items() if i % 2 == 0 else reversed(programs.items())):
-            with tempfile.NamedTemporaryFile("r") as f:
-                start = time.monotonic_ns()
-                total = run(argv, dict(env, LD_PRELOAD=hook, ONDIVAR_BENCH_PHASES=f.name))[0]
-                previous = start
-                seen = set()
-                for row in f.read().splitlines():
-                    phase, value, *count = row.split()
-                    if count:
-                        steps.setdefault(phase, {}).setdefault(program, []).append(int(value))
-                        calls.setdefault(phase, {}).setdefault(program, []).append(int(count[0]))
-                    else:
-                        steps.setdefault(phase, {}).setdefault(program, []).append(int(value) - previous)
-                        previous = int(value)
-                    seen.add(phase)
-                steps.setdefault("exit", {}).setdefault(program, []).append(start + total - previous)
-                for phase in steps:  # a function not called in this run took no time
-                    if phase not in seen and phase != "exit":
-                        steps[phase].setdefault(program, []).append(0)
+
+    def measure(argv):
+        """One run: each step's time and each font function's time and calls."""
+        with tempfile.NamedTemporaryFile("r") as f:
+            start = time.monotonic_ns()
+            total = run(argv, dict(env, LD_PRELOAD=hook, ONDIVAR_BENCH_PHASES=f.name))[0]
+            spent, previous = {}, start
+            for row in f.read().splitlines():
+                phase, value, *count = row.split()
+                if count:
+                    spent[phase] = (int(value), int(count[0]))
+                else:
+                    spent[phase] = (int(value) - previous, None)
+                    previous = int(value)
+            spent["exit"] = (start + total - previous, None)
+            return spent
+
+    runs = dict(zip(programs, interleaved(pairs, *[lambda a=argv: measure(a) for argv in programs.values()])))
     labels = {
         "libraries-loaded": "exec and loading the shared libraries",
         "application": "static set-up, main, QApplication's start",
@@ -186,18 +182,19 @@ def phases(build, name, env, pairs):
         "flushed": "the first paint and its flush",
         "exit": "the process's end",
     }
+    phases_seen = list(dict.fromkeys(p for program_runs in runs.values() for r in program_runs for p in r))
+    ordered = [p for p in labels if p in phases_seen] + [p for p in phases_seen if p not in labels]
     print(f"where the start-up goes, {name} (medians of {pairs} runs, ms): {'tutor':>9} {'bare':>9}")
-    ordered = [p for p in steps if p in labels] + [p for p in steps if p not in labels]
     for phase in ordered:
-        by_program = steps[phase]
         label = labels.get(phase, "  of which inside " + phase[3:].replace(
             "_ZN13QFontDatabase18addApplicationFontERK7QString", "QFontDatabase::addApplicationFont") + " (calls)")
         cells = []
-        for program in programs:
-            values = by_program.get(program, [0])
-            cell = f"{statistics.median(values) / 1e6:9.2f}"
-            if phase in calls:
-                cell += f" ({statistics.median(calls[phase].get(program, [0])):.0f})"
+        for program_runs in runs.values():
+            # A function not called in a run took no time in it.
+            values = [r.get(phase, (0, 0)) for r in program_runs]
+            cell = f"{statistics.median(v[0] for v in values) / 1e6:9.2f}"
+            if phase not in labels:
+                cell += f" ({statistics.median(v[1] for v in values):.0f})"
             cells.append(f"{cell:>15}")
         print(f"  {label:<60} {''.join(cells)}")
 

@@ -4,7 +4,8 @@
 //
 // With ONDIVAR_BENCH_PHASES=FILE it also appends to FILE where the time went:
 // one line "phase nanoseconds" per step, in CLOCK_MONOTONIC time, so that the
-// driver can subtract the moment it started the process.
+// driver can subtract the moment it started the process, and one line
+// "in:FUNCTION nanoseconds calls" per font function below that was called.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
@@ -18,7 +19,6 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <type_traits>
@@ -138,9 +138,11 @@ Q_COREAPP_STARTUP_FUNCTION(watch)
         return timed<R>(spent, symbol, ##__VA_ARGS__);    \
     }
 
-// fontconfig: its set-up (the first FcInit reads the configuration and the
-// fonts it names), listing every font for Qt's database, and matching.
+// fontconfig: its set-up (the first FcInit or FcConfigGetFonts reads the
+// configuration and the fonts it names), listing every font for Qt's
+// database, and matching.
 TIMED(FcBool, FcInit, "FcInit", ())
+TIMED(FcFontSet*, FcConfigGetFonts, "FcConfigGetFonts", (FcConfig * c, FcSetName set), c, set)
 TIMED(FcFontSet*, FcFontList, "FcFontList", (FcConfig * c, FcPattern* p, FcObjectSet* o), c, p, o)
 TIMED(FcFontSet*, FcFontSort, "FcFontSort", (FcConfig * c, FcPattern* p, FcBool t, FcCharSet** cs, FcResult* r), c, p,
       t, cs, r)
