@@ -1,18 +1,10 @@
 #include "screens.h"
 
-#include <memory>
 #include <stdexcept>
 
 #include "assets/pictures.h"
-#include "lessons/lesson_frame.h"
 
 namespace ondivar {
-
-const std::vector<std::string>& screensStillToBuild() {
-    static const std::vector<std::string> names = {
-    };
-    return names;
-}
 
 void checkPictures(const ui::Screen& screen) {
     const auto check = [&](const std::optional<ui::Picture>& picture, const std::string& where) {
@@ -33,12 +25,6 @@ const ui::Registry& allScreens() {
         lessons::registerScreens(r);
         quizzes::registerScreens(r);
         pages::registerScreens(r);
-        for (const std::string& name : screensStillToBuild()) {
-            if (r.has(name)) throw std::logic_error(name + " is built: take it off the screens still to build");
-            // A lesson screen not built yet shows its frame: its buttons work.
-            if (lessons::frameOf(name) != nullptr) r.add<lessons::LessonScreen>(name);
-            r.markUnfinished(name);
-        }
         r.checkEveryScreenWith(checkPictures);
         return r;
     }();

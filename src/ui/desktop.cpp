@@ -12,10 +12,6 @@ void Registry::add(const std::string& name, ScreenFactory factory) {
     order_.push_back(name);
 }
 
-void Registry::markUnfinished(const std::string& name) {
-    if (!unfinished_.insert(name).second) throw std::logic_error("the screen " + name + " is marked unfinished twice");
-}
-
 std::unique_ptr<Screen> Registry::build(const std::string& name, Desktop& desktop) const {
     auto it = factories_.find(name);
     if (it == factories_.end()) throw std::logic_error("no screen is registered as " + name);
@@ -58,10 +54,7 @@ void Desktop::open(const std::string& name) {
         host_.raise(*s);
         return;
     }
-    if (!registry_.has(name)) {
-        if (registry_.isUnfinished(name)) return;
-        throw std::logic_error("no screen is registered as " + name);
-    }
+    if (!registry_.has(name)) throw std::logic_error("no screen is registered as " + name);
     dispatch([&] {
         open_.push_back(registry_.build(name, *this));
         Screen& built = *open_.back();

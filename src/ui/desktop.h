@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -14,10 +13,9 @@ namespace ondivar::ui {
 
 using ScreenFactory = std::function<std::unique_ptr<Screen>(Desktop&, const std::string& name)>;
 
-// Screen name to the function that builds the screen from its layout, and the
-// names of the screens still to be built. Every mistake in it is loud: a name
-// added twice, or added while it is still listed as to be built, throws
-// std::logic_error; so does building a name it does not hold.
+// Screen name to the function that builds the screen from its layout. Every
+// mistake in it is loud: a name added twice throws std::logic_error; so does
+// building a name it does not hold.
 class Registry {
 public:
     template <class S>
@@ -32,19 +30,12 @@ public:
     // In the order they were added.
     const std::vector<std::string>& names() const { return order_; }
 
-    // A screen that is not built yet: opening it does nothing. A registered
-    // screen may also be marked so (a lesson screen with its frame only).
-    void markUnfinished(const std::string& name);
-    bool isUnfinished(const std::string& name) const { return unfinished_.count(name) != 0; }
-    const std::set<std::string>& unfinished() const { return unfinished_; }
-
     // A check run on every screen this registry builds; it throws to refuse it.
     void checkEveryScreenWith(std::function<void(const Screen&)> check) { check_ = std::move(check); }
 
 private:
     std::map<std::string, ScreenFactory> factories_;
     std::vector<std::string> order_;
-    std::set<std::string> unfinished_;
     std::function<void(const Screen&)> check_;
 };
 
@@ -59,8 +50,7 @@ public:
     Desktop& operator=(const Desktop&) = delete;
 
     // Builds, loads and shows the screen; only raises it when it is open already.
-    // A screen not built yet does nothing; a name the registry does not know
-    // throws std::logic_error.
+    // A name the registry does not know throws std::logic_error.
     void open(const std::string& name);
     // Query-unload, hide and discard; nothing when the screen is not open.
     void close(const std::string& name);

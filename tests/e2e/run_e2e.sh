@@ -31,7 +31,7 @@
 #
 # Needs Xvfb, xdotool, xwininfo and xprop (x11-utils), import (imagemagick),
 # dbus-run-session and openbox; exits with 77 (skipped) when one of them is
-# missing, or when a screen of the topic is still to build. Only the last run
+# missing. Only the last run
 # needs a window manager: windows get the keyboard by xdotool windowfocus, and
 # clicks go to places relative to a window's inside.
 
@@ -56,7 +56,6 @@ done
 if [ "$RUN" != pages ] && [ "$RUN" != keyboard ]; then
     walk_status=0
     WALK=$("$WALKER" "$RUN") || walk_status=$?
-    if [ "$walk_status" -eq 77 ]; then echo "SKIP: a screen of $RUN is still to build" >&2; exit 77; fi
     [ "$walk_status" -eq 0 ] || { echo "FAIL: no way through $RUN (ondivar96-walk: $walk_status)" >&2; exit 1; }
 fi
 

@@ -16,8 +16,7 @@
 //
 //   ondivar96-walk carre      the topic whose first lesson screen is carre
 //
-// Exits with 77 when a screen of the topic is still to build, 1 when the
-// model does not take the way (no wrong answer, nothing unlocked, a chain
+// Exits with 1 when the model does not take the way (no wrong answer, nothing unlocked, a chain
 // that does not end on the main window) or when a topic of the tutor is not
 // among the runs that the build gives the end-to-end test.
 #include <cctype>
@@ -201,16 +200,6 @@ int main(int argc, char** argv) {
     }
     const shell::Topic* topic = shell::topicOf(argv[1]);
     if (topic == nullptr || topic->firstLesson != argv[1]) fail(std::string("no topic begins with ") + argv[1]);
-
-    std::vector<std::string> screens = topic->chain;
-    screens.push_back(topic->firstLesson);
-    if (topic->isPair()) screens.push_back(topic->secondLesson);
-    for (const std::string& name : screens) {
-        if (allScreens().isUnfinished(name)) {
-            std::fprintf(stderr, "ondivar96-walk: %s is still to build\n", name.c_str());
-            return 77;
-        }
-    }
 
     using lessons::ButtonRole;
     Walk walk;

@@ -79,10 +79,8 @@ TEST_F(DesktopTest, ClosingAClosedScreenDoesNothingAndReopeningStartsAfresh) {
     EXPECT_EQ(host.events, (std::vector<std::string>{"present sample", "dismiss sample", "present sample"}));
 }
 
-TEST_F(DesktopTest, OpeningAnUnknownNameIsRefusedAndAScreenNotBuiltYetOpensNothing) {
+TEST_F(DesktopTest, OpeningAnUnknownNameIsRefused) {
     EXPECT_THROW(desktop.open("nowhere"), std::logic_error);
-    registry.markUnfinished("later");
-    desktop.open("later");
     EXPECT_TRUE(desktop.openScreens().empty());
     EXPECT_TRUE(host.events.empty());
 }

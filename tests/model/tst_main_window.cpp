@@ -221,28 +221,6 @@ TEST_F(MainWindowTest, TheBoxesKeepTheirBlanksAndSigns) {
     EXPECT_EQ(owner.find_first_not_of(' '), 19u) << "the owner line is indented by 19 blanks";
 }
 
-TEST(MainWindowMenu, ScreensNotBuiltYetOpenNothingAndHarmNothing) {
-    // The shell's screens alone: the lesson screens and pages are still to build here.
-    Registry registry;
-    shell::registerScreens(registry);
-    for (const MenuRow& row : kMenu) {
-        if (row.effect == Effect::Opens && !registry.has(row.target)) registry.markUnfinished(row.target);
-    }
-    RecordingHost host;
-    Desktop desktop{registry, host};
-    desktop.open("Ondivar");
-    for (const MenuRow& row : kMenu) {
-        if (row.effect != Effect::Opens) continue;
-        SCOPED_TRACE(row.entry);
-        EXPECT_TRUE(desktop.click("Ondivar", row.entry));
-        EXPECT_FALSE(desktop.ended());
-        EXPECT_TRUE(host.boxes.empty());
-        EXPECT_EQ(desktop.isOpen(row.target), registry.has(row.target));
-        desktop.close(row.target);
-        EXPECT_EQ(desktop.openScreens(), (std::vector<std::string>{"Ondivar"}));
-    }
-}
-
 TEST_F(MainWindowTest, VisitedMarksComeOnlyFromTheEntrysOwnClickAndStay) {
     desktop.click("Ondivar", "MnuRect");
     desktop.open("carre");  // reached otherwise than by its entry: no mark

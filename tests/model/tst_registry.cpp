@@ -26,23 +26,11 @@ const std::vector<std::string> kProgram = {
     "Parodie", "Auteur",   "Sujet",    "EAO",      "QCM",
 };
 
-// The screens still to build. This list only shrinks: take a screen off it in
-// the commit that builds it. It is empty when the last screen lands.
-const std::set<std::string> kStillToBuild = {
-};
-
-TEST(Registry, EveryScreenOfTheProgramIsRegisteredAndBuildsUnlessStillToBuild) {
+TEST(Registry, EveryScreenOfTheProgramIsRegisteredAndBuilds) {
     const Registry& registry = allScreens();
-    EXPECT_EQ(std::set<std::string>(screensStillToBuild().begin(), screensStillToBuild().end()), kStillToBuild);
-    EXPECT_EQ(registry.unfinished(), kStillToBuild);
     std::vector<std::string> registered = registry.names();
     for (const std::string& name : kProgram) {
         SCOPED_TRACE(name);
-        const bool lessonFrame = lessons::frameOf(name) != nullptr;
-        if (kStillToBuild.count(name) != 0 && !lessonFrame) {
-            EXPECT_FALSE(registry.has(name));
-            continue;
-        }
         ASSERT_TRUE(registry.has(name)) << "a screen of the program that nothing registers";
         RecordingHost host;
         Desktop desktop{registry, host};
@@ -103,8 +91,6 @@ TEST(Registry, ANameRegisteredTwiceOrBuiltUnderAnotherNameIsRefused) {
     Registry registry;
     registry.add<Screen>("carre");
     EXPECT_THROW(registry.add<Screen>("carre"), std::logic_error);
-    registry.markUnfinished("rect");
-    EXPECT_THROW(registry.markUnfinished("rect"), std::logic_error);
     registry.add("los", [](Desktop& d, const std::string&) { return std::make_unique<Screen>(d, "los1"); });
     // The lesson frame knows its screens by name.
     registry.add<lessons::LessonScreen>("carre2");

@@ -94,11 +94,8 @@ public:
 
 TEST(Soak, CatchesAWrongAnswerThatUnlocksTheForwardButtonAndReducesIt) {
     const std::string planted = "qrect";
-    ASSERT_TRUE(allScreens().isUnfinished(planted) || allScreens().has(planted));
+    ASSERT_TRUE(allScreens().has(planted));
     ui::Registry faulty;
-    for (const std::string& name : allScreens().unfinished()) {
-        if (name != planted) faulty.markUnfinished(name);
-    }
     for (const std::string& name : allScreens().names()) {
         if (name == planted) continue;
         faulty.add(name, [](ui::Desktop& d, const std::string& n) { return allScreens().build(n, d); });
