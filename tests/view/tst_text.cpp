@@ -3,10 +3,16 @@
 // that stand clear of their letters, crisp stems at ratio 1, smooth ones
 // above, and line breaks that no hinting moves.
 #include <QApplication>
+#include <QGlyphRun>
 #include <QImage>
+#include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <map>
 
 #include "screens.h"
@@ -198,36 +204,67 @@ private slots:
         });
     }
 
-    // A part of a line between words measures, from the layout of the whole
-    // line, what lineWidth measures of it alone: every label's text, split at
-    // each of its blanks, and a few lines made to catch glyphs that change
-    // with their neighbours (ligatures, accents, Greek, runs of blanks).
-    void parts_of_a_line_measure_as_alone() {
-        QStringList texts = {QStringLiteral("fi fl ffi ffl office"), QStringLiteral("  «A propos»   du   carré  "),
-                             QStringLiteral("π = 3,14 ; α + β = 90°"), QStringLiteral("Aire d'un côté à l'autre")};
-        std::vector<QFont> fonts(texts.size(), view::toQFont(ui::fonts::sans));
-        for (const std::string& name : allScreens().names()) {
-            ui::RecordingHost host;
-            ui::Desktop desktop(allScreens(), host);
-            desktop.open(name);
-            const ui::Screen* s = desktop.screen(name);
-            if (s == nullptr) continue;
-            s->forEachControl([&](const ui::Control& c) {
-                if (c.kind != ui::Kind::Label) return;
-                for (const QString& line : view::shownText(c.caption, s->fontOf(c)).split(u'\n')) {
-                    texts << line;
-                    fonts.push_back(view::toQFont(s->fontOf(c)));
+    // The labels take glyphs and advances straight from the face where each
+    // character has its own glyph: every label's text, and a few lines made
+    // to catch glyphs that change with their neighbours (ligatures, accents,
+    // Greek, runs of blanks), must measure and draw as Qt's own shaping of
+    // the face lays them out, in the font as drawn at this ratio and hinted.
+    void text_measures_and_draws_as_qt_lays_it_out() {
+        std::vector<std::pair<QString, QFont>> lines;
+        for (const char* made : {"fi fl ffi ffl office", "  «A propos»   du   carré  ", "π = 3,14 ; α + β = 90°",
+                                 "Aire d'un côté à l'autre", "de 12\u00a0cm\u00a0²"}) {
+            lines.emplace_back(QString::fromUtf8(made), view::toQFont(ui::fonts::sans));
+        }
+        testing_screens::forEveryScreen([&](const ui::Screen& s, ui::Desktop&) {
+            s.forEachControl([&](const ui::Control& c) {
+                if (c.kind != ui::Kind::Label && c.kind != ui::Kind::Frame) return;
+                const std::string caption = c.kind == ui::Kind::Frame ? ui::shownCaption(c.caption) : c.caption;
+                const QString shown = view::shownText(caption, s.fontOf(c)).replace("\r\n", "\n");
+                for (const QString& line : shown.split(u'\n')) lines.emplace_back(line, view::toQFont(s.fontOf(c)));
+            });
+        });
+        QTextOption designMetrics;
+        designMetrics.setUseDesignMetrics(true);
+        designMetrics.setWrapMode(QTextOption::NoWrap);
+        for (const auto& [text, font] : lines) {
+            QFont unhinted = font;
+            unhinted.setHintingPreference(QFont::PreferNoHinting);
+            QTextLayout layout(text, unhinted);
+            layout.setTextOption(designMetrics);
+            layout.beginLayout();
+            const QTextLine line = layout.createLine();
+            layout.endLayout();
+
+            const QFont drawn = view::drawnFont(font, ratio());
+            const view::ShapedText shaped(text, drawn);
+            const QString where = text + " " + font.toString();
+            for (qsizetype at = 0; at <= text.size(); ++at) {
+                QVERIFY2(shaped.width(0, at) == std::lround(line.cursorToX(int(at))), qPrintable(where));
+                QVERIFY2(shaped.width(at, text.size()) ==
+                             std::lround(line.cursorToX(int(text.size())) - line.cursorToX(int(at))),
+                         qPrintable(where));
+            }
+
+            // Qt's glyph runs drawn in the drawn font, beside the shaped text.
+            const auto paint = [&](const std::function<void(QPainter&)>& draw) {
+                QImage image(QSize(std::lround(line.naturalTextWidth()) + 8, 24) * ratio(),
+                             QImage::Format_ARGB32_Premultiplied);
+                image.setDevicePixelRatio(ratio());
+                image.fill(Qt::white);
+                QPainter p(&image);
+                p.setFont(drawn);
+                p.setPen(Qt::black);
+                draw(p);
+                return image;
+            };
+            const QImage qt = paint([&](QPainter& p) {
+                for (QGlyphRun run : line.glyphRuns()) {
+                    run.setRawFont(QRawFont::fromFont(p.font()));
+                    p.drawGlyphRun(QPointF(2, 18 - line.ascent()), run);
                 }
             });
-        }
-        for (qsizetype t = 0; t < texts.size(); ++t) {
-            const QString& text = texts[t];
-            const view::LineWidths widths(text, fonts[t]);
-            for (qsizetype at = 0; at <= text.size(); ++at) {
-                if (at != 0 && at != text.size() && text[at] != u' ' && text[at - 1] != u' ') continue;
-                QCOMPARE(widths.width(0, at), view::lineWidth(text.left(at), fonts[t]));
-                QCOMPARE(widths.width(at, text.size()), view::lineWidth(text.mid(at), fonts[t]));
-            }
+            const QImage ours = paint([&](QPainter& p) { shaped.draw(p, 0, text.size(), 2, 18); });
+            QVERIFY2(ours == qt, qPrintable(where));
         }
     }
 };

@@ -24,55 +24,6 @@ QRect toPixels(const ui::Rect& rect) {
 
 namespace {
 
-// One paragraph (no line break inside) broken into lines of at most width pixels.
-void wrapParagraph(const QString& text, const QFont& font, int width, QStringList& lines) {
-    const LineWidths widths(text, font);
-    QString line;
-    qsizetype lineStart = 0;  // where the line begins in the paragraph
-    bool lineHasWord = false;
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n) {
-        qsizetype j = i;
-        while (j < n && text[j] == u' ') ++j;
-        qsizetype k = j;
-        while (k < n && text[k] != u' ') ++k;
-        const QString blanks = text.mid(i, j - i);
-        const QString word = text.mid(j, k - j);
-        i = k;
-
-        if (widths.width(lineStart, k) <= width) {  // the line, the blanks and the word
-            line += blanks + word;
-            lineHasWord = lineHasWord || !word.isEmpty();
-            continue;
-        }
-        if (word.isEmpty()) continue;  // blanks at the end of a full line go
-        if (lineHasWord) {
-            lines << line;
-            line.clear();
-            lineStart = j;
-            if (widths.width(j, k) <= width) {
-                line = word;
-                lineHasWord = true;
-                continue;
-            }
-        } else {
-            line += blanks;
-        }
-        // A word wider than the whole line: as many letters as fit on each line.
-        for (qsizetype c = j; c < k; ++c) {
-            if (!line.trimmed().isEmpty() && widths.width(lineStart, c + 1) > width) {
-                lines << line;
-                line.clear();
-                lineStart = c;
-            }
-            line += text[c];
-        }
-        lineHasWord = true;
-    }
-    lines << line;
-}
-
 // GDI's dash patterns, in units of the pen's width.
 QList<qreal> dashPattern(ui::BorderStyle style) {
     switch (style) {
@@ -107,14 +58,6 @@ bool holdsButton(const ui::Control& c) {
 int marginFor(const ui::Control& c) { return std::max(1, c.borderWidth); }
 
 }  // namespace
-
-QStringList wrapText(const QString& text, const QFont& font, int width) {
-    QString plain = text;
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QStringList lines;
-    for (const QString& paragraph : plain.split(u'\n')) wrapParagraph(paragraph, font, width, lines);
-    return lines;
-}
 
 QPen borderPen(ui::Colour colour, int width, ui::BorderStyle style) {
     if (style == ui::BorderStyle::Transparent) return QPen(Qt::NoPen);
@@ -168,17 +111,17 @@ void LabelWidget::paintEvent(QPaintEvent*) {
         area.adjust(1, 1, -1, -1);
     }
     p.setClipRect(area);
-    p.setFont(drawnFont(font_, devicePixelRatioF()));
+    const QFont drawn = drawnFont(font_, devicePixelRatioF());
+    p.setFont(drawn);
     p.setPen(toQColor(control_.foreColour));
     const LineMetrics lm = lineMetrics(font_);
     int top = area.top();
-    for (const QString& line : wrapText(shownText(control_.caption, uiFont_), font_, area.width())) {
+    for (const TextLine& line : laidOutText(shownText(control_.caption, uiFont_), drawn, area.width())) {
         if (top > area.bottom()) break;
-        const int width = lineWidth(line, font_);
         int left = area.left();
-        if (control_.alignment == ui::Align::Right) left = area.right() + 1 - width;
-        if (control_.alignment == ui::Align::Centre) left = area.left() + (area.width() - width) / 2;
-        drawLine(p, font_, left, top + lm.ascent, line);
+        if (control_.alignment == ui::Align::Right) left = area.right() + 1 - line.width;
+        if (control_.alignment == ui::Align::Centre) left = area.left() + (area.width() - line.width) / 2;
+        line.paragraph->draw(p, line.from, line.to, left, top + lm.ascent);
         top += lm.height();
     }
 }
@@ -331,7 +274,8 @@ void PictureBoxWidget::paintEvent(QPaintEvent*) {
 void FrameWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), toQColor(control_.backColour));
-    p.setFont(drawnFont(font_, devicePixelRatioF()));
+    const QFont drawn = drawnFont(font_, devicePixelRatioF());
+    p.setFont(drawn);
     const LineMetrics lm = lineMetrics(font_);
     const QString caption = shownText(ui::shownCaption(control_.caption), uiFont_);
     const int edge = lm.height() / 2;
@@ -342,10 +286,11 @@ void FrameWidget::paintEvent(QPaintEvent*) {
     p.setPen(Qt::white);
     p.drawRect(r.translated(1, 1));
     if (caption.isEmpty()) return;
-    const QRect behind(7, 0, lineWidth(caption, font_) + 4, lm.height());
+    const ShapedText& shaped = shapedText(caption, drawn);
+    const QRect behind(7, 0, shaped.width(0, caption.size()) + 4, lm.height());
     p.fillRect(behind, toQColor(control_.backColour));
     p.setPen(toQColor(control_.foreColour));
-    drawLine(p, font_, behind.left() + 2, lm.ascent, caption);
+    shaped.draw(p, 0, caption.size(), behind.left() + 2, lm.ascent);
 }
 
 }  // namespace ondivar::view

@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QImage>
-#include <QStringList>
 #include <QWidget>
 
 #include "ui/control.h"
@@ -14,11 +13,6 @@ int toPixels(ui::Twips twips);
 // A rectangle in pixels, its edges rounded one by one so that controls that
 // touch in twips touch in pixels.
 QRect toPixels(const ui::Rect& rect);
-
-// A label's lines: broken at blanks to fit the width (the blanks at a break
-// go), a word wider than the whole width broken between letters; "\r\n" and
-// "\n" start a new line.
-QStringList wrapText(const QString& text, const QFont& font, int width);
 
 // A painted control: keeps its own copy of the control, so that it can paint
 // whatever becomes of the screen, and takes every change through apply().

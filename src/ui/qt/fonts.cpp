@@ -11,9 +11,11 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
 
 #include <fontconfig/fontconfig.h>
 
@@ -141,31 +143,61 @@ QString shownText(const std::string& text, const ui::Font& font) {
     return shown;
 }
 
-LineMetrics lineMetrics(const QFont& font) {
-    static QHash<QString, LineMetrics> cache;
-    const QString key = font.key();
-    if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
+namespace {
 
-    LineMetrics m;
-    // The tables are the file's, whatever the hinting: read them from the
-    // unhinted font, which the labels lay their lines out with anyway.
-    const QRawFont raw = QRawFont::fromFont(unhinted(font));
-    const QByteArray head = raw.fontTable("head");
-    const QByteArray os2 = raw.fontTable("OS/2");
-    const int unitsPerEm = head.size() >= 20 ? qFromBigEndian<quint16>(head.constData() + 18) : 0;
-    if (os2.size() >= 78 && unitsPerEm > 0) {
-        const double px = font.pixelSize() > 0 ? font.pixelSize() : QFontMetrics(font).height();
-        m.ascent = static_cast<int>(std::lround(px * qFromBigEndian<quint16>(os2.constData() + 74) / unitsPerEm));
-        m.descent = static_cast<int>(std::lround(px * qFromBigEndian<quint16>(os2.constData() + 76) / unitsPerEm));
-    } else {
-        const QFontMetrics fm(font);
-        m = LineMetrics{fm.ascent(), fm.descent()};
-    }
-    cache.insert(key, m);
-    return m;
+// A font as far as its glyphs and their advances go: face and size, and the
+// hinting and smoothing it is drawn with. QFont::key() would do, but spells
+// the whole font out at every call.
+struct FontKey {
+    QString family;
+    int pixelSize;
+    int weight;
+    bool italic;
+    int hinting;
+    int strategy;
+    friend bool operator==(const FontKey&, const FontKey&) = default;
+};
+size_t qHash(const FontKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.family, k.pixelSize, k.weight, k.italic, k.hinting, k.strategy);
+}
+FontKey keyOf(const QFont& f) {
+    return {f.family(), f.pixelSize(), f.weight(), f.italic(), int(f.hintingPreference()), int(f.styleStrategy())};
 }
 
-namespace {
+// The font files' own tables that the view reads: they are the face's,
+// whatever its size, hinting or smoothing; read once a face.
+struct FaceTables {
+    int unitsPerEm = 0;
+    int winAscent = 0;
+    int winDescent = 0;
+    QByteArray gasp;  // rendering by size
+    bool hasLineMetrics() const { return unitsPerEm > 0; }
+};
+
+const FaceTables& faceTables(const QFont& font) {
+    static QHash<FontKey, FaceTables> cache;
+    const FontKey face{font.family(), 0, font.weight(), font.italic(), 0, 0};
+    if (auto it = cache.constFind(face); it != cache.constEnd()) return *it;
+    FaceTables t;
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray head = raw.fontTable("head");
+    const QByteArray os2 = raw.fontTable("OS/2");
+    if (head.size() >= 20 && os2.size() >= 78) {
+        t.unitsPerEm = qFromBigEndian<quint16>(head.constData() + 18);
+        t.winAscent = qFromBigEndian<quint16>(os2.constData() + 74);
+        t.winDescent = qFromBigEndian<quint16>(os2.constData() + 76);
+    }
+    t.gasp = raw.fontTable("gasp");
+    return *cache.insert(face, t);
+}
+
+// The font as Qt draws it, kept: QRawFont::fromFont looks its engine up anew at each call.
+const QRawFont& rawFont(const QFont& font) {
+    static QHash<FontKey, QRawFont> cache;
+    const FontKey key = keyOf(font);
+    if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
+    return *cache.insert(key, QRawFont::fromFont(font));
+}
 
 // Lines laid out by the font file's own advances, unchanged by hinting.
 QTextOption designMetrics() {
@@ -180,64 +212,63 @@ QTextOption designMetrics() {
 // smoothed at every size.
 bool smoothedAtItsSize(const QFont& font) {
     constexpr quint16 kDoGray = 0x0002;
-    static QHash<QString, bool> cache;
-    const QString key = font.key();
-    if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
-
-    bool smoothed = true;
-    const QByteArray gasp = QRawFont::fromFont(unhinted(font)).fontTable("gasp");
-    if (gasp.size() >= 4) {
-        const int ranges = qFromBigEndian<quint16>(gasp.constData() + 2);
-        for (int i = 0; i < ranges && 8 + 4 * i <= gasp.size(); ++i) {
-            const int maxPixels = qFromBigEndian<quint16>(gasp.constData() + 4 + 4 * i);
-            if (font.pixelSize() > maxPixels) continue;
-            smoothed = (qFromBigEndian<quint16>(gasp.constData() + 6 + 4 * i) & kDoGray) != 0;
-            break;
-        }
+    const QByteArray& gasp = faceTables(font).gasp;
+    if (gasp.size() < 4) return true;
+    const int ranges = qFromBigEndian<quint16>(gasp.constData() + 2);
+    for (int i = 0; i < ranges && 8 + 4 * i <= gasp.size(); ++i) {
+        const int maxPixels = qFromBigEndian<quint16>(gasp.constData() + 4 + 4 * i);
+        if (font.pixelSize() > maxPixels) continue;
+        return (qFromBigEndian<quint16>(gasp.constData() + 6 + 4 * i) & kDoGray) != 0;
     }
-    cache.insert(key, smoothed);
-    return smoothed;
+    return true;
+}
+
+// Whether the characters can be taken one by one from the face's character
+// map: no control or format characters (tabs, soft hyphens, joiners), no
+// marks that combine with their letter, no pairs of surrogates; the glyphs
+// that Qt's shaping would give them in this face are then their own, and no
+// feature that the shaping turns on by default moves them.
+bool oneGlyphEach(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        switch (c.category()) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Other_PrivateUse:
+        case QChar::Other_NotAssigned:
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph: return false;
+        default: return true;
+        }
+    });
+}
+
+// One line of text laid out by Qt (its shaping, and other faces for the
+// characters this one lacks), by the font file's own advances.
+std::unique_ptr<QTextLayout> layOutByQt(const QString& text, const QFont& font) {
+    static const QTextOption option = designMetrics();
+    auto layout = std::make_unique<QTextLayout>(text, unhinted(font));
+    layout->setTextOption(option);
+    layout->beginLayout();
+    layout->createLine();
+    layout->endLayout();
+    return layout;
 }
 
 }  // namespace
 
-int lineWidth(const QString& text, const QFont& font) {
-    static const QTextOption option = designMetrics();
-    return static_cast<int>(std::lround(QFontMetricsF(unhinted(font)).horizontalAdvance(text, option)));
-}
-
-LineWidths::LineWidths(const QString& text, const QFont& font) : text_(text), layout_(text, unhinted(font)) {
-    layout_.setTextOption(designMetrics());
-    layout_.beginLayout();
-    line_ = layout_.createLine();
-    layout_.endLayout();
-}
-
-int LineWidths::width(qsizetype from, qsizetype to) const {
-    const auto betweenWords = [&](qsizetype at) {
-        return at == 0 || at == text_.size() || text_[at] == u' ' || text_[at - 1] == u' ';
-    };
-    if (!line_.isValid() || !betweenWords(from) || !betweenWords(to)) {
-        return lineWidth(text_.mid(from, to - from), layout_.font());
+LineMetrics lineMetrics(const QFont& font) {
+    const FaceTables& t = faceTables(font);
+    if (!t.hasLineMetrics()) {
+        const QFontMetrics fm(font);
+        return LineMetrics{fm.ascent(), fm.descent()};
     }
-    // Between words the glyphs are those of the part alone, their advances summed exactly.
-    return static_cast<int>(std::lround(line_.cursorToX(int(to)) - line_.cursorToX(int(from))));
-}
-
-void drawLine(QPainter& painter, const QFont& font, qreal x, qreal y, const QString& text) {
-    // Glyphs placed by the unhinted layout of the font, as lineWidth measures
-    // it, and drawn in the painter's own (hinted, perhaps crisp) font.
-    QTextLayout layout(text, unhinted(font));
-    layout.setTextOption(designMetrics());
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    layout.endLayout();
-    if (!line.isValid()) return;
-    const QRawFont drawn = QRawFont::fromFont(painter.font());
-    for (QGlyphRun run : line.glyphRuns()) {
-        run.setRawFont(drawn);
-        painter.drawGlyphRun(QPointF(x, y - line.ascent()), run);
-    }
+    const double px = font.pixelSize() > 0 ? font.pixelSize() : QFontMetrics(font).height();
+    return LineMetrics{static_cast<int>(std::lround(px * t.winAscent / t.unitsPerEm)),
+                       static_cast<int>(std::lround(px * t.winDescent / t.unitsPerEm))};
 }
 
 QFont drawnFont(const QFont& font, qreal devicePixelRatio) {
@@ -245,6 +276,162 @@ QFont drawnFont(const QFont& font, qreal devicePixelRatio) {
     QFont crisp = font;
     crisp.setStyleStrategy(QFont::NoAntialias);
     return crisp;
+}
+
+// --- shaped text -------------------------------------------------------------
+
+ShapedText::ShapedText(const QString& text, const QFont& font) : text_(text), font_(font) {
+    const QRawFont& raw = rawFont(font);
+    if (raw.isValid() && oneGlyphEach(text)) {
+        glyphs_ = raw.glyphIndexesForString(text);
+        if (glyphs_.size() == text.size() && !glyphs_.contains(0u)) {
+            // The advances as the face gives them, hinted or not: its own, in 1/64 pixel.
+            const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs_, QRawFont::UseDesignMetrics);
+            x_.reserve(text.size() + 1);
+            x_.append(0);
+            for (const QPointF& advance : advances) x_.append(x_.last() + qRound(advance.x() * 64));
+            return;
+        }
+    }
+    glyphs_.clear();
+    layout_ = layOutByQt(text, font);
+}
+
+ShapedText::~ShapedText() = default;
+
+int ShapedText::width(qsizetype from, qsizetype to) const {
+    if (!layout_) return static_cast<int>(std::lround((x_[to] - x_[from]) / 64.0));
+    const auto betweenWords = [&](qsizetype at) {
+        return at == 0 || at == text_.size() || text_[at] == u' ' || text_[at - 1] == u' ';
+    };
+    const QTextLine line = layout_->lineAt(0);
+    if (!line.isValid() || !betweenWords(from) || !betweenWords(to)) {
+        // Glyphs may change with their neighbours: the part is laid out alone.
+        return ShapedText(text_.mid(from, to - from), font_).width(0, to - from);
+    }
+    return static_cast<int>(std::lround(line.cursorToX(int(to)) - line.cursorToX(int(from))));
+}
+
+void ShapedText::draw(QPainter& painter, qsizetype from, qsizetype to, qreal x, qreal y) const {
+    if (from >= to) return;
+    if (!layout_) {
+        QList<QPointF> positions;
+        positions.reserve(to - from);
+        for (qsizetype i = from; i < to; ++i) positions.append(QPointF((x_[i] - x_[from]) / 64.0, 0));
+        QGlyphRun run;
+        run.setRawFont(rawFont(painter.font()));
+        run.setGlyphIndexes(glyphs_.mid(from, to - from));
+        run.setPositions(positions);
+        painter.drawGlyphRun(QPointF(x, y), run);
+        return;
+    }
+    // Qt's layout of the part alone, its glyphs drawn in the painter's (hinted, perhaps crisp) font.
+    const auto part = layOutByQt(text_.mid(from, to - from), font_);
+    const QTextLine line = part->lineAt(0);
+    if (!line.isValid()) return;
+    const QRawFont& drawn = rawFont(painter.font());
+    for (QGlyphRun run : line.glyphRuns()) {
+        run.setRawFont(drawn);
+        painter.drawGlyphRun(QPointF(x, y - line.ascent()), run);
+    }
+}
+
+const ShapedText& shapedText(const QString& text, const QFont& font) {
+    struct Key {
+        QString text;
+        FontKey font;
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        size_t operator()(const Key& k) const { return qHashMulti(0, k.text, k.font); }
+    };
+    static std::unordered_map<Key, std::unique_ptr<const ShapedText>, Hash> cache;
+    auto& shaped = cache[Key{text, keyOf(font)}];
+    if (!shaped) shaped = std::make_unique<const ShapedText>(text, font);
+    return *shaped;
+}
+
+int lineWidth(const QString& text, const QFont& font) { return shapedText(text, font).width(0, text.size()); }
+
+namespace {
+
+// One paragraph (no line break inside) broken into lines of at most width pixels.
+void wrapParagraph(const ShapedText& shaped, int width, std::vector<TextLine>& lines) {
+    const QString& text = shaped.text();
+    const auto line = [&](qsizetype from, qsizetype to) {
+        lines.push_back(TextLine{&shaped, from, to, shaped.width(from, to)});
+    };
+    qsizetype lineStart = 0;  // where the line begins in the paragraph
+    qsizetype lineEnd = 0;    // and ends so far
+    bool lineHasWord = false;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n) {
+        qsizetype j = i;
+        while (j < n && text[j] == u' ') ++j;
+        qsizetype k = j;
+        while (k < n && text[k] != u' ') ++k;
+        i = k;
+
+        if (shaped.width(lineStart, k) <= width) {  // the line, the blanks and the word
+            lineEnd = k;
+            lineHasWord = lineHasWord || k > j;
+            continue;
+        }
+        if (k == j) continue;  // blanks at the end of a full line go
+        if (lineHasWord) {
+            line(lineStart, lineEnd);
+            lineStart = lineEnd = j;
+            if (shaped.width(j, k) <= width) {
+                lineEnd = k;
+                lineHasWord = true;
+                continue;
+            }
+        } else {
+            lineEnd = j;  // the blanks
+        }
+        // A word wider than the whole line: as many letters as fit on each line.
+        for (qsizetype c = j; c < k; ++c) {
+            const bool lineHasInk = !QStringView(text).sliced(lineStart, lineEnd - lineStart).trimmed().isEmpty();
+            if (lineHasInk && shaped.width(lineStart, c + 1) > width) {
+                line(lineStart, lineEnd);
+                lineStart = c;
+            }
+            lineEnd = c + 1;
+        }
+        lineHasWord = true;
+    }
+    line(lineStart, lineEnd);
+}
+
+}  // namespace
+
+const std::vector<TextLine>& laidOutText(const QString& text, const QFont& font, int width) {
+    struct Key {
+        QString text;
+        FontKey font;
+        int width;
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        size_t operator()(const Key& k) const { return qHashMulti(0, k.text, k.font, k.width); }
+    };
+    static std::unordered_map<Key, std::vector<TextLine>, Hash> cache;
+    const auto [it, added] = cache.try_emplace(Key{text, keyOf(font), width});
+    if (added) {
+        QString plain = text;
+        plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        for (const QString& paragraph : plain.split(u'\n')) wrapParagraph(shapedText(paragraph, font), width, it->second);
+    }
+    return it->second;
+}
+
+QStringList wrapText(const QString& text, const QFont& font, int width) {
+    QStringList lines;
+    for (const TextLine& line : laidOutText(text, font, width)) {
+        lines << line.paragraph->text().mid(line.from, line.to - line.from);
+    }
+    return lines;
 }
 
 }  // namespace ondivar::view

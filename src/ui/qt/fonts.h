@@ -3,7 +3,9 @@
 #include <QFont>
 #include <QTextLayout>
 #include <QString>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/font.h"
 
@@ -42,33 +44,60 @@ struct LineMetrics {
 };
 LineMetrics lineMetrics(const QFont& font);
 
-// A line's width in whole pixels as the labels lay it out: the sum of the
-// font file's own advances, which hinting does not change.
-int lineWidth(const QString& text, const QFont& font);
-
-// The widths of parts of one line of text, each as lineWidth measures the
-// part alone, from one layout of the whole line (a paragraph broken into
-// lines measures each candidate line without laying it out again). A part
-// that starts or ends inside a word is measured alone.
-class LineWidths {
-public:
-    LineWidths(const QString& text, const QFont& font);
-    // The part from `from` up to, not including, `to`.
-    int width(qsizetype from, qsizetype to) const;
-
-private:
-    QString text_;
-    QTextLayout layout_;
-    QTextLine line_;
-};
-// Draws a line in the painter's font (the font as drawn) with its left end at
-// x and its baseline at y, each glyph at its place by the advances of the font.
-void drawLine(QPainter& painter, const QFont& font, qreal x, qreal y, const QString& text);
-
 // The font as it is drawn on a device of this pixel ratio. At ratio 1 the
 // sizes that the font file itself wants without grey (Liberation Sans regular
 // up to 17 pixels, say) are drawn without anti-aliasing, stems on whole
 // pixels; the rest, and everything at higher ratios, is smoothed.
 QFont drawnFont(const QFont& font, qreal devicePixelRatio);
+
+// One line of text (no line break in it) as the labels measure and draw it:
+// each glyph placed by the font file's own advances, which hinting does not
+// change, so that the font may be the one drawn (hinted, perhaps crisp) and
+// still break and place its lines as the file's metrics say. Where every
+// character has a glyph of its own in the face (all the screens' texts),
+// glyphs and advances come straight from the face; otherwise Qt lays the
+// text out. Made once for a text and a font and kept (shapedText).
+class ShapedText {
+public:
+    ShapedText(const QString& text, const QFont& font);
+    ~ShapedText();
+    ShapedText(const ShapedText&) = delete;
+    ShapedText& operator=(const ShapedText&) = delete;
+
+    const QString& text() const { return text_; }
+    // The width in whole pixels of the part from `from` up to, not
+    // including, `to`, as that part measures alone.
+    int width(qsizetype from, qsizetype to) const;
+    // Draws that part in the painter's font with its left end at x and its
+    // baseline at y.
+    void draw(QPainter& painter, qsizetype from, qsizetype to, qreal x, qreal y) const;
+
+private:
+    QString text_;
+    QFont font_;
+    QList<quint32> glyphs_;  // one a character
+    QList<int> x_;           // where each character starts, in 1/64 pixel; one more for the end
+    std::unique_ptr<QTextLayout> layout_;  // where Qt lays the text out
+};
+
+// The text and font's ShapedText, made at its first use and kept.
+const ShapedText& shapedText(const QString& text, const QFont& font);
+
+// A line's width in whole pixels as the labels lay it out.
+int lineWidth(const QString& text, const QFont& font);
+
+// A label's text broken into lines of at most width pixels: at blanks (the
+// blanks at a break go), a word wider than the whole width between letters;
+// "\r\n" and "\n" start a new line. Each line is a part of one paragraph.
+struct TextLine {
+    const ShapedText* paragraph;
+    qsizetype from;
+    qsizetype to;
+    int width;  // pixels
+};
+// Laid out once for a text, a font and a width, and kept.
+const std::vector<TextLine>& laidOutText(const QString& text, const QFont& font, int width);
+// The lines' texts.
+QStringList wrapText(const QString& text, const QFont& font, int width);
 
 }  // namespace ondivar::view
