@@ -2,13 +2,14 @@
 // as the platform's accessibility walks them.
 #include <QAccessible>
 #include <QTest>
+#include <algorithm>
 
 #include "screens.h"
-#include "ui/qt/control_widgets.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/screen_window.h"
 #include "ui/recording_host.h"
 #include "../every_screen.h"
+#include "places.h"
 
 using namespace ondivar;
 
@@ -25,6 +26,13 @@ void walk(QAccessibleInterface* node, QList<Node>& nodes) {
     if (node == nullptr) return;
     nodes.append({node->role(), node->text(QAccessible::Name), node->state().invisible != 0});
     for (int i = 0; i < node->childCount(); ++i) walk(node->child(i), nodes);
+}
+
+// Every interface under the node, depth first.
+void collect(QAccessibleInterface* node, QList<QAccessibleInterface*>& found) {
+    if (node == nullptr) return;
+    found.append(node);
+    for (int i = 0; i < node->childCount(); ++i) collect(node->child(i), found);
 }
 
 bool has(const QList<Node>& nodes, QAccessible::Role role, const QString& name) {
@@ -93,20 +101,45 @@ private slots:
     }
 
     // Every label of every screen reads as static text named by the text it
-    // shows (a hidden one as invisible, which screen readers pass over).
-    void every_label_is_static_text_with_its_shown_text() {
+    // shows, every frame as a grouping named by its caption, at its place on
+    // the screen (a hidden one as invisible, which screen readers pass
+    // over), under the frame that holds it if any, whether a widget of its
+    // own or the widget that holds it draws it.
+    void every_label_and_frame_reads_its_shown_text() {
         testing_screens::forEveryScreen([](ui::Screen& screen, ui::Desktop& desktop) {
             const auto window = view::createWindow(screen, desktop);
             window->show();
-            for (const view::LabelWidget* label : window->findChildren<view::LabelWidget*>()) {
-                const ui::Control& c = label->control();
-                QAccessibleInterface* node = QAccessible::queryAccessibleInterface(const_cast<view::LabelWidget*>(label));
+            QList<QAccessibleInterface*> nodes;
+            collect(QAccessible::queryAccessibleInterface(window.get()), nodes);
+            const auto name = [&](const ui::Control& c) {
+                const std::string caption = c.kind == ui::Kind::Frame ? ui::shownCaption(c.caption) : c.caption;
+                return view::shownText(caption, screen.fontOf(c)).replace("\r\n", "\n");
+            };
+            screen.forEachControl([&](const ui::Control& c) {
+                if (c.kind != ui::Kind::Label && c.kind != ui::Kind::Frame) return;
+                const QAccessible::Role role = c.kind == ui::Kind::Label ? QAccessible::StaticText : QAccessible::Grouping;
+                const QRect place = testing_places::placeInWindow(*window, screen, c);
+                const QRect onScreen(window->mapToGlobal(place.topLeft()), place.size());
+                const auto node = std::find_if(nodes.begin(), nodes.end(), [&](QAccessibleInterface* n) {
+                    return n->role() == role && n->text(QAccessible::Name) == name(c) && n->rect() == onScreen;
+                });
                 const QString where = QString::fromStdString(screen.name + " " + c.fullName());
-                QVERIFY2(node != nullptr, qPrintable(where));
-                QCOMPARE(node->role(), QAccessible::StaticText);
-                QCOMPARE(node->text(QAccessible::Name),
-                         view::shownText(c.caption, screen.fontOf(c)).replace("\r\n", "\n"));
-                QCOMPARE(node->state().invisible, !label->isVisibleTo(window.get()));
+                QVERIFY2(node != nodes.end(), qPrintable(where));
+                QCOMPARE((*node)->state().invisible, !screen.isShown(c));
+                const ui::Control* frame = screen.containerOf(c);
+                while (frame != nullptr && frame->kind != ui::Kind::Frame) frame = screen.containerOf(*frame);
+                if (frame != nullptr) {
+                    QAccessibleInterface* parent = (*node)->parent();
+                    QVERIFY2(parent && parent->role() == QAccessible::Grouping &&
+                                 parent->text(QAccessible::Name) == name(*frame) &&
+                                 parent->indexOfChild(*node) >= 0,
+                             qPrintable(where + " is not read under its frame"));
+                }
+                nodes.erase(node);
+            });
+            for (QAccessibleInterface* n : nodes) {
+                QVERIFY2(n->role() != QAccessible::StaticText && n->role() != QAccessible::Grouping,
+                         qPrintable(QString::fromStdString(screen.name) + ": text of no label: " + n->text(QAccessible::Name)));
             }
         });
     }

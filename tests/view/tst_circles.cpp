@@ -15,6 +15,7 @@
 #include "ui/qt/fonts.h"
 #include "ui/qt/screen_window.h"
 #include "ui/recording_host.h"
+#include "places.h"
 
 using namespace ondivar;
 
@@ -48,13 +49,11 @@ private slots:
         auto window = view::createWindow(s, desktop);
         const QImage image = window->grab().toImage();
         const qreal ratio = image.devicePixelRatio();
-        const auto* widget = window->findChild<QWidget*>(QStringLiteral("Shape1"));
-        QVERIFY(widget != nullptr);
-
         // The largest circle centred in the control's box, in the window's pixels.
         const QRect box = view::toPixels(circle.rect);
-        const QPointF centre = QPointF(widget->parentWidget()->mapTo(window.get(), box.topLeft())) +
-                               QPointF(box.width() / 2.0, box.height() / 2.0);
+        const QPoint container = testing_places::placeInWindow(*window, s, circle).topLeft() -
+                                 view::placeOf(circle).topLeft();
+        const QPointF centre = QPointF(container + box.topLeft()) + QPointF(box.width() / 2.0, box.height() / 2.0);
         const double radius = std::min(box.width(), box.height()) / 2.0;
         const double width = circle.borderWidth;
 

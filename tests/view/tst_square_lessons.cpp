@@ -12,6 +12,7 @@
 #include "ui/desktop.h"
 #include "ui/qt/screen_window.h"
 #include "ui/recording_host.h"
+#include "places.h"
 
 using namespace ondivar;
 
@@ -37,10 +38,11 @@ public:
         QApplication::processEvents();
         image_ = window_->grab().toImage();
         // The topic icon sits at 120,120 in the panel: it gives the panel's origin.
-        const QWidget* icon = window_->findChild<QWidget*>(QStringLiteral("Picture1"));
+        const ui::Control* icon = s->find("Picture1");
         if (icon == nullptr) return;
         ok_ = true;
-        origin_ = icon->mapTo(window_.get(), QPoint(0, 0)) - QPoint(120 / ui::kTwipsPerPixel, 120 / ui::kTwipsPerPixel);
+        origin_ = testing_places::placeInWindow(*window_, *s, *icon).topLeft() -
+                  QPoint(120 / ui::kTwipsPerPixel, 120 / ui::kTwipsPerPixel);
     }
 
     bool ok() const { return ok_; }

@@ -22,6 +22,7 @@
 #include "ui/qt/screen_window.h"
 #include "ui/recording_host.h"
 #include "../every_screen.h"
+#include "places.h"
 
 using namespace ondivar;
 
@@ -101,8 +102,7 @@ class TestText : public QObject {
         ui::Screen& s = *desktop.screen(screen);
         const ui::Control& label = *s.find(labelName);
         auto window = view::createWindow(s, desktop);
-        auto* widget = window->findChild<QWidget*>(QString::fromStdString(labelName));
-        QImage image = widget->grab().toImage();
+        QImage image = window->grab(testing_places::placeInWindow(*window, s, label)).toImage();
         const int border = label.isBordered ? qRound(image.devicePixelRatio()) : 0;
         image = image.copy(image.rect().adjusted(border, border, -border, -border));
 

@@ -13,6 +13,7 @@
 #include "ui/qt/qt_host.h"
 #include "ui/qt/screen_window.h"
 #include "ui/recording_host.h"
+#include "places.h"
 
 using namespace ondivar;
 
@@ -107,7 +108,7 @@ private slots:
         QCoreApplication::processEvents();
         PaintedParts painted(*window);
         const ui::Screen& title = *desktop.screen("Animat");
-        const QRect box = window->findChild<QWidget*>("Picture1")->geometry();
+        const QRect box = testing_places::placeInWindow(*window, title, *title.find("Picture1"));
         for (int i = 0; i < 40; ++i) {
             const bool cell = i % 2 == 0;
             const QRect heartWas = view::toPixels(title.placeOf("Picture2"));
@@ -132,18 +133,30 @@ private slots:
         ui::Desktop desktop(allScreens(), host);
         desktop.open("Animat");
         QWidget* window = host.window("Animat");
+        const ui::Screen& title = *desktop.screen("Animat");
         auto* ouvrir = window->findChild<QPushButton*>("onoff");
-        auto* heart = window->findChild<QWidget*>("Picture2");
         const QPoint centre = ouvrir->geometry().center();
+        // The heart takes no click wherever it goes: drawn by the window, or
+        // by a widget of its own that lets clicks through.
+        const auto heartTakes = [&](const QPoint& at) {
+            QWidget* under = window->childAt(at);
+            const auto* heart = window->findChild<QWidget*>("Picture2");
+            return heart != nullptr && under != nullptr && (under == heart || heart->isAncestorOf(under));
+        };
         for (int i = 0; i < kTicks; ++i) {
             desktop.tick("Animat", "Timer2");
             QCOMPARE(window->childAt(centre), ouvrir);
-            QWidget* underHeart = window->childAt(heart->geometry().center());
-            QVERIFY(underHeart != heart && !heart->isAncestorOf(underHeart));
+            QVERIFY(!heartTakes(testing_places::placeInWindow(*window, title, *title.find("Picture2")).center()));
         }
-        // Even thrown onto the button, the heart would let its click through.
+        // Even thrown onto the button, the heart would let its click through:
+        // listed before it, it is drawn in front of it, by a widget of its own.
         desktop.screen("Animat")->move("Picture2", 2760, 3720);
+        auto* heart = window->findChild<QWidget*>("Picture2");
+        QVERIFY(heart != nullptr && heart->isVisible());
         QVERIFY(heart->geometry().contains(centre));
+        QCOMPARE(window->grab(heart->geometry()).toImage().convertToFormat(QImage::Format_RGB32),
+                 heart->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        QVERIFY(!heartTakes(centre));
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centre);
         QVERIFY(desktop.isOpen("Ondivar"));
         QVERIFY(!desktop.isOpen("Animat"));

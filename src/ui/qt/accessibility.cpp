@@ -1,6 +1,8 @@
 #include "ui/qt/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QWindow>
+#include <map>
 
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/fonts.h"
@@ -10,27 +12,222 @@ namespace ondivar::view {
 
 namespace {
 
-// A painted label or frame: its name is the text it shows.
-class PaintedText : public QAccessibleWidget {
-public:
-    PaintedText(ControlWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+// What a screen reader reads of a label or frame: the text it shows.
+QString shownName(const ui::Control& c, const ui::Font& font) {
+    const std::string caption = c.kind == ui::Kind::Frame ? ui::shownCaption(c.caption) : c.caption;
+    return shownText(caption, font).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 
-    QString text(QAccessible::Text kind) const override {
-        if (kind != QAccessible::Name) return QAccessibleWidget::text(kind);
-        const auto* w = static_cast<const ControlWidget*>(widget());
-        const ui::Control& c = w->control();
-        const std::string caption = c.kind == ui::Kind::Frame ? ui::shownCaption(c.caption) : c.caption;
-        return shownText(caption, w->uiFont()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    }
+bool isRead(ui::Kind kind) { return kind == ui::Kind::Label || kind == ui::Kind::Frame; }
+
+QAccessible::Role roleOf(ui::Kind kind) {
+    return kind == ui::Kind::Frame ? QAccessible::Grouping : QAccessible::StaticText;
+}
+
+// One child of a widget that holds a layer, or of a drawn frame: a widget,
+// or a drawn label or frame (by its full name).
+struct Node {
+    QWidget* widget = nullptr;
+    std::string drawn;
 };
 
-QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
-    if (auto* label = qobject_cast<LabelWidget*>(object)) return new PaintedText(label, QAccessible::StaticText);
-    if (auto* frame = qobject_cast<FrameWidget*>(object)) return new PaintedText(frame, QAccessible::Grouping);
-    if (auto* screen = qobject_cast<ScreenWidget*>(object); screen != nullptr && screen->isWindow()) {
-        return new QAccessibleWidget(screen, screen->windowType() == Qt::Dialog ? QAccessible::Dialog
-                                                                                : QAccessible::Window);
+// A drawn control as a screen reader meets it: a label or frame, or, for a
+// picture box, the labels and frames it holds, back to front as the widgets
+// of the controls once were made; lines, shapes and images read as nothing.
+void addDrawn(const ShownControl& s, std::vector<Node>& nodes) {
+    if (isRead(s.control.kind)) {
+        nodes.push_back({nullptr, s.control.fullName()});
+    } else if (s.control.kind == ui::Kind::PictureBox) {
+        for (auto it = s.held.rbegin(); it != s.held.rend(); ++it) addDrawn(*it, nodes);
     }
+}
+
+std::vector<Node> nodesOf(const ControlLayer& layer) {
+    std::vector<Node> nodes;
+    const auto& entries = layer.entries();
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        if (it->widget != nullptr) nodes.push_back({it->widget, {}});
+        else addDrawn(it->shown, nodes);
+    }
+    return nodes;
+}
+
+// The drawn frame under which a drawn control reads, through drawn picture
+// boxes; null under the layer's widget itself. `found` tells whether the
+// control is there at all.
+const ShownControl* frameHolding(const ShownControl& s, const std::string& name, const ShownControl* frame,
+                                 bool& found) {
+    if (s.control.fullName() == name) {
+        found = true;
+        return frame;
+    }
+    const ShownControl* under = s.control.kind == ui::Kind::Frame ? &s : frame;
+    for (const ShownControl& inner : s.held) {
+        const ShownControl* f = frameHolding(inner, name, under, found);
+        if (found) return f;
+    }
+    return nullptr;
+}
+
+class Holder;
+
+// A label or frame that the widget of its layer draws: no widget of its
+// own, the same reading as one.
+class DrawnControl : public QAccessibleInterface {
+public:
+    DrawnControl(QWidget* holder, std::string name) : holder_(holder), name_(std::move(name)) {}
+
+    bool isValid() const override { return drawn().shown != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return holder_ ? holder_->window()->windowHandle() : nullptr; }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation) const override {
+        return {};
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int i = childCount() - 1; i >= 0; --i) {
+            QAccessibleInterface* c = child(i);
+            if (c != nullptr && c->rect().contains(x, y)) return c;
+        }
+        return nullptr;
+    }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int index) const override;
+    int childCount() const override { return int(children().size()); }
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QString text(QAccessible::Text kind) const override {
+        const ControlLayer::Drawn d = drawn();
+        if (kind != QAccessible::Name || d.shown == nullptr) return {};
+        return shownName(d.shown->control, d.shown->font);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        const ControlLayer::Drawn d = drawn();
+        if (d.shown == nullptr) return {};
+        return QRect(holder_->mapToGlobal(d.place.topLeft()), d.place.size());
+    }
+    QAccessible::Role role() const override {
+        const ControlLayer::Drawn d = drawn();
+        return d.shown ? roleOf(d.shown->control.kind) : QAccessible::NoRole;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = !(holder_ && holder_->isVisible() && drawn().visible);
+        return state;
+    }
+
+private:
+    ControlLayer::Drawn drawn() const {
+        const ControlLayer* layer = holder_ ? ControlLayer::of(*holder_) : nullptr;
+        return layer ? layer->drawn(name_) : ControlLayer::Drawn{};
+    }
+    std::vector<Node> children() const {
+        std::vector<Node> nodes;
+        if (const ControlLayer::Drawn d = drawn(); d.shown && d.shown->control.kind == ui::Kind::Frame) {
+            for (auto it = d.shown->held.rbegin(); it != d.shown->held.rend(); ++it) addDrawn(*it, nodes);
+        }
+        return nodes;
+    }
+    Holder* holder() const;
+
+    QPointer<QWidget> holder_;
+    std::string name_;
+};
+
+// A widget that holds a layer (a screen's inside, a picture box's, a frame),
+// or a label or frame drawn by a widget of its own: its children are its
+// layer's widgets and drawn labels and frames, back to front.
+class Holder : public QAccessibleWidget {
+public:
+    Holder(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+    ~Holder() override {
+        for (const auto& [name, id] : drawn_) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        const auto* control = qobject_cast<const ControlWidget*>(widget());
+        if (kind != QAccessible::Name || control == nullptr || !isRead(control->control().kind)) {
+            return QAccessibleWidget::text(kind);
+        }
+        return shownName(control->control(), control->uiFont());
+    }
+    int childCount() const override {
+        const ControlLayer* layer = ControlLayer::of(*widget());
+        return layer ? int(nodesOf(*layer).size()) : QAccessibleWidget::childCount();
+    }
+    QAccessibleInterface* child(int index) const override {
+        const ControlLayer* layer = ControlLayer::of(*widget());
+        if (layer == nullptr) return QAccessibleWidget::child(index);
+        const std::vector<Node> nodes = nodesOf(*layer);
+        if (index < 0 || index >= int(nodes.size())) return nullptr;
+        return interfaceOf(nodes[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const ControlLayer* layer = ControlLayer::of(*widget());
+        if (layer == nullptr) return QAccessibleWidget::indexOfChild(child);
+        const std::vector<Node> nodes = nodesOf(*layer);
+        for (int i = 0; i < int(nodes.size()); ++i) {
+            if (interfaceOf(nodes[i]) == child) return i;
+        }
+        return -1;
+    }
+
+    // The interface of a node of this widget's layer, a drawn one made at its first reading and kept.
+    QAccessibleInterface* interfaceOf(const Node& node) const {
+        if (node.widget != nullptr) return QAccessible::queryAccessibleInterface(node.widget);
+        auto [it, added] = drawn_.try_emplace(node.drawn, 0);
+        if (added) it->second = QAccessible::registerAccessibleInterface(new DrawnControl(widget(), node.drawn));
+        return QAccessible::accessibleInterface(it->second);
+    }
+
+private:
+    mutable std::map<std::string, QAccessible::Id> drawn_;
+};
+
+Holder* DrawnControl::holder() const {
+    return holder_ ? dynamic_cast<Holder*>(QAccessible::queryAccessibleInterface(holder_.data())) : nullptr;
+}
+
+QAccessibleInterface* DrawnControl::parent() const {
+    Holder* h = holder();
+    const ControlLayer* layer = holder_ ? ControlLayer::of(*holder_) : nullptr;
+    if (h == nullptr || layer == nullptr) return h;
+    for (const ControlLayer::Entry& e : layer->entries()) {
+        if (e.widget != nullptr) continue;
+        bool found = false;
+        const ShownControl* frame = frameHolding(e.shown, name_, nullptr, found);
+        if (found) return frame ? h->interfaceOf({nullptr, frame->control.fullName()}) : h;
+    }
+    return h;
+}
+
+QAccessibleInterface* DrawnControl::child(int index) const {
+    const std::vector<Node> nodes = children();
+    Holder* h = holder();
+    if (h == nullptr || index < 0 || index >= int(nodes.size())) return nullptr;
+    return h->interfaceOf(nodes[index]);
+}
+
+int DrawnControl::indexOfChild(const QAccessibleInterface* child) const {
+    const std::vector<Node> nodes = children();
+    Holder* h = holder();
+    for (int i = 0; h != nullptr && i < int(nodes.size()); ++i) {
+        if (h->interfaceOf(nodes[i]) == child) return i;
+    }
+    return -1;
+}
+
+QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr) return nullptr;
+    if (auto* control = qobject_cast<ControlWidget*>(widget)) {
+        const ui::Kind kind = control->control().kind;
+        return new Holder(control, isRead(kind) ? roleOf(kind) : QAccessible::Client);
+    }
+    if (qobject_cast<ScreenWidget*>(widget) != nullptr && widget->isWindow()) {
+        return new Holder(widget, widget->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window);
+    }
+    if (ControlLayer::of(*widget) != nullptr) return new Holder(widget, QAccessible::Client);
     return nullptr;
 }
 
@@ -42,6 +239,14 @@ void installAccessibility() {
         return true;
     }();
     (void)installed;
+}
+
+void drawnControlChanged(QWidget& holder, const ui::Control& control, QAccessible::Event event) {
+    if (!QAccessible::isActive() || !isRead(control.kind)) return;
+    auto* h = dynamic_cast<Holder*>(QAccessible::queryAccessibleInterface(&holder));
+    if (h == nullptr) return;
+    QAccessibleEvent e(h->interfaceOf({nullptr, control.fullName()}), event);
+    QAccessible::updateAccessibility(&e);
 }
 
 }  // namespace ondivar::view

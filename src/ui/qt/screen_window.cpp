@@ -1,17 +1,12 @@
 #include "ui/qt/screen_window.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 #include <algorithm>
 
@@ -26,74 +21,6 @@
 namespace ondivar::view {
 
 namespace {
-
-ControlWidget* makeControlWidget(const ui::Control& c, const ui::Font& font, QWidget* parent) {
-    switch (c.kind) {
-    case ui::Kind::Label: return new LabelWidget(c, font, parent);
-    case ui::Kind::Line: return new LineWidget(c, font, parent);
-    case ui::Kind::Shape: return new ShapeWidget(c, font, parent);
-    case ui::Kind::Image: return new ImageWidget(c, font, parent);
-    case ui::Kind::PictureBox: return new PictureBoxWidget(c, font, parent);
-    case ui::Kind::Frame: return new FrameWidget(c, font, parent);
-    default: return nullptr;
-    }
-}
-
-// The colours of every command button: the face is the system's button face,
-// whatever back colour the layout names, the caption the system's button text,
-// greyed when the button is disabled.
-const QPalette& buttonPalette() {
-    static const QPalette palette = [] {
-        QPalette pal = QApplication::palette("QPushButton");
-        pal.setColor(QPalette::Button, toQColor(ui::colours::buttonFace));
-        pal.setColor(QPalette::Active, QPalette::ButtonText, toQColor(ui::Colour{0x80000012}));
-        pal.setColor(QPalette::Inactive, QPalette::ButtonText, toQColor(ui::Colour{0x80000012}));
-        pal.setColor(QPalette::Disabled, QPalette::ButtonText, toQColor(ui::Colour{0x80000011}));
-        return pal;
-    }();
-    return palette;
-}
-
-// A command button drawn with the one palette above rather than a palette of
-// its own: the style caches the faces it draws under the palette's identity,
-// and a palette per button would add cache keys at every opening of a screen,
-// which the cache keeps for ever. Its caption is drawn in the font as drawn
-// at the window's pixel ratio, as the labels' texts are.
-class ButtonWidget : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter painter(this);
-        painter.setFont(drawnFont(font(), devicePixelRatioF()));
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        const QPalette::ColorGroup group = option.palette.currentColorGroup();  // active, inactive, disabled
-        option.palette = buttonPalette();
-        option.palette.setCurrentColorGroup(group);
-        // The focused button shows its focus frame from the start, not only
-        // once the keyboard has moved the focus.
-        if (hasFocus()) option.state |= QStyle::State_KeyboardFocusChange;
-        painter.drawControl(QStyle::CE_PushButton, option);
-    }
-
-    // Return and the keypad's Enter press the focused button, as Space does.
-    void keyPressEvent(QKeyEvent* event) override {
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
-            click();
-            return;
-        }
-        QPushButton::keyPressEvent(event);
-    }
-};
-
-void applyToButton(QPushButton& b, const ui::Control& c) {
-    b.setText(QString::fromStdString(c.caption));  // Qt's own "&": access key, "&&" an ampersand
-    b.setGeometry(toPixels(c.rect));
-    b.setEnabled(c.isEnabled);
-    b.setVisible(c.isVisible);
-}
 
 // An entry shows a check mark only while it has one: checkable only then, so
 // that styles draw no empty box before the others.
@@ -218,6 +145,22 @@ void buildMenuBar(QMenuBar& bar, ui::Screen& screen, ui::Desktop& desktop, Scree
 
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// The controls of a list with the fonts they are drawn in, and what they hold.
+std::vector<ShownControl> shownControls(const ui::Screen& screen, const std::vector<ui::Control>& list) {
+    std::vector<ShownControl> shown;
+    shown.reserve(list.size());
+    for (const ui::Control& c : list) {
+        ShownControl s{c, screen.fontOf(c), shownControls(screen, c.children)};
+        s.control.children.clear();
+        shown.push_back(std::move(s));
+    }
+    return shown;
+}
+
+}  // namespace
+
 ScreenWidget::ScreenWidget(ui::Screen& screen, ui::Desktop& desktop, QWidget* parent)
     : QWidget(parent),
       desktop_(desktop),
@@ -228,32 +171,12 @@ ScreenWidget::ScreenWidget(ui::Screen& screen, ui::Desktop& desktop, QWidget* pa
     setFont(toQFont(screen.font));
     // The paint event fills the whole inside: no background of the window's own first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    build(screen, screen.controls, this);
+    layer_ = std::make_unique<ControlLayer>(*this, shownControls(screen, screen.controls), [this](const ui::Control& c) {
+        desktop_.click(screenName_, c.name, c.index);
+    });
 }
 
-void ScreenWidget::build(ui::Screen& screen, const std::vector<ui::Control>& list, QWidget* parent) {
-    // Each new widget goes on top of its earlier siblings: build from the back
-    // (the last listed) to the front (the first listed).
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        const ui::Control& c = *it;
-        const std::string key = c.fullName();
-        if (c.kind == ui::Kind::Button) {
-            auto* b = new ButtonWidget(parent);
-            b->setObjectName(QString::fromStdString(key));
-            b->setFont(toQFont(screen.fontOf(c)));
-            b->setAutoDefault(false);
-            applyToButton(*b, c);
-            connect(b, &QPushButton::clicked, this, [this, name = c.name, index = c.index] {
-                desktop_.click(screenName_, name, index);
-            });
-            widgets_[key] = b;
-        } else if (ControlWidget* w = makeControlWidget(c, screen.fontOf(c), parent)) {
-            w->apply(c);
-            widgets_[key] = w;
-            if (c.isContainer()) build(screen, c.children, w->inside());
-        }
-    }
-}
+ScreenWidget::~ScreenWidget() = default;
 
 void ScreenWidget::addAction(const ui::Control& entry, QAction* action) {
     action->setObjectName(QString::fromStdString(entry.fullName()));
@@ -272,16 +195,14 @@ void ScreenWidget::apply(const ui::Control& c) {
         }
         return;
     }
-    auto it = widgets_.find(key);
-    if (it == widgets_.end()) return;
-    if (auto* b = qobject_cast<QPushButton*>(it->second)) applyToButton(*b, c);
-    else static_cast<ControlWidget*>(it->second)->apply(c);
+    layer_->apply(c);
 }
 
 void ScreenWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), toQColor(backColour_));
     if (picture_) p.drawImage(QPoint(0, 0), assets::image(*picture_, devicePixelRatioF()));
+    layer_->paint(p);
 }
 
 void ScreenWidget::closeEvent(QCloseEvent* event) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ui/desktop.h"
+#include "ui/qt/control_widgets.h"
 
 class QAction;
 
@@ -13,7 +14,8 @@ namespace ondivar::view {
 
 // The top-level window of a screen: its inside exactly the layout's size in
 // pixels at the layout's place, its title bar as the screen asks, one widget
-// per control stacked so that the first listed lies in front, and a menu bar
+// per button, the other controls drawn so that the first listed lies in
+// front, and a menu bar
 // (in a QMainWindow) for a screen that has menu entries. Clicks, menu choices
 // and the close box go to the desktop. Usable without a QtHost: the screen
 // tour builds windows with it and grabs them offscreen.
@@ -22,12 +24,14 @@ std::unique_ptr<QWidget> createWindow(ui::Screen& screen, ui::Desktop& desktop);
 // Mirrors a control the model has changed in a window from createWindow.
 void updateControl(QWidget& window, const ui::Control& control);
 
-// The inside of a screen: back colour and picture, and the widgets of its
-// controls. It is the top-level window itself, or the main window's centre.
+// The inside of a screen: back colour and picture, and its controls (a layer:
+// buttons as widgets, most others drawn here). It is the top-level window
+// itself, or the main window's centre.
 class ScreenWidget : public QWidget {
     Q_OBJECT
 public:
     ScreenWidget(ui::Screen& screen, ui::Desktop& desktop, QWidget* parent = nullptr);
+    ~ScreenWidget() override;
 
     void apply(const ui::Control& control);
     void addAction(const ui::Control& entry, QAction* action);
@@ -37,13 +41,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void build(ui::Screen& screen, const std::vector<ui::Control>& list, QWidget* parent);
-
     ui::Desktop& desktop_;
     std::string screenName_;
     ui::Colour backColour_;
     std::optional<ui::Picture> picture_;
-    std::map<std::string, QWidget*> widgets_;
+    std::unique_ptr<ControlLayer> layer_;
     std::map<std::string, QAction*> actions_;
 };
 
