@@ -1,6 +1,7 @@
 #include "ui/qt/fonts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <unordered_map>
 
 #include <fontconfig/fontconfig.h>
@@ -57,19 +59,47 @@ QString faceName(const Face& face) {
     return name;
 }
 
-// Whether the desktop's font configuration, which Qt's font database reads
-// at its start, already holds that very file: Qt knows its faces then, and
-// adding it again would only read it again.
-bool offeredByTheDesktop(const char* file) {
+// What the desktop's font configuration, which Qt's font database reads at
+// its start, holds of a face: that very file (Qt knows its faces then, and
+// adding it again would only read it again), and how many fonts of the face.
+struct OnTheDesktop {
+    bool file = false;
+    int fonts = 0;
+};
+OnTheDesktop onTheDesktop(const Face& face, const char* file) {
+    OnTheDesktop found;
     const FcFontSet* fonts = FcConfigGetFonts(nullptr, FcSetSystem);
     for (int i = 0; fonts != nullptr && i < fonts->nfont; ++i) {
+        const FcPattern* font = fonts->fonts[i];
         FcChar8* path = nullptr;
-        if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &path) == FcResultMatch &&
+        if (FcPatternGetString(font, FC_FILE, 0, &path) == FcResultMatch &&
             std::strcmp(reinterpret_cast<const char*>(path), file) == 0) {
-            return true;
+            found.file = true;
+        }
+        bool named = false;
+        FcChar8* family = nullptr;
+        for (int n = 0; !named && FcPatternGetString(font, FC_FAMILY, n, &family) == FcResultMatch; ++n) {
+            named = std::strcmp(reinterpret_cast<const char*>(family), face.family) == 0;
+        }
+        int weight = FC_WEIGHT_REGULAR;
+        int slant = FC_SLANT_ROMAN;
+        FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
+        FcPatternGetInteger(font, FC_SLANT, 0, &slant);
+        if (named && (weight >= FC_WEIGHT_DEMIBOLD) == face.bold && (slant != FC_SLANT_ROMAN) == face.italic) {
+            ++found.fonts;
         }
     }
-    return false;
+    return found;
+}
+
+// The file that alone gives Qt each face, where one does: the face's tables
+// are read from it, with no font of Qt's made for that.
+QHash<QString, QString>& soleFiles() {
+    static QHash<QString, QString> files;
+    return files;
+}
+QString faceKey(const QString& family, bool bold, bool italic) {
+    return family + (bold ? QStringLiteral(" bold") : QString()) + (italic ? QStringLiteral(" italic") : QString());
 }
 
 QString familyFor(const std::string& face) {
@@ -97,9 +127,16 @@ QString loadFaces(const QString& folder) {
     QStringList missing;
     for (const Face& face : kFaces) {
         const QString file = QDir(folder).filePath(QString::fromLatin1(face.file));
-        if (offeredByTheDesktop(file.toLocal8Bit().constData())) continue;
+        const QString key = faceKey(QString::fromLatin1(face.family), face.bold, face.italic);
+        soleFiles().remove(key);
+        const OnTheDesktop desktop = onTheDesktop(face, file.toLocal8Bit().constData());
+        if (desktop.file) {
+            if (desktop.fonts == 1) soleFiles().insert(key, file);
+            continue;
+        }
         const int id = QFontDatabase::addApplicationFont(file);
         const bool loaded = id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(QLatin1String(face.family));
+        if (loaded && desktop.fonts == 0) soleFiles().insert(key, file);
         if (!loaded && !foundElsewhere(face)) missing << faceName(face);
     }
     if (missing.isEmpty()) return {};
@@ -174,20 +211,48 @@ struct FaceTables {
     bool hasLineMetrics() const { return unitsPerEm > 0; }
 };
 
+// The tables of a font file, by their tags; none if it cannot be read.
+std::map<QByteArray, QByteArray> tablesOfFile(const QString& path, const std::vector<QByteArray>& tags) {
+    std::map<QByteArray, QByteArray> tables;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray header = file.read(12);
+    if (header.size() < 12) return {};
+    const int count = qFromBigEndian<quint16>(header.constData() + 4);
+    const QByteArray directory = file.read(16 * count);
+    if (directory.size() < 16 * count) return {};
+    for (int i = 0; i < count; ++i) {
+        const char* entry = directory.constData() + 16 * i;
+        const QByteArray tag(entry, 4);
+        if (std::find(tags.begin(), tags.end(), tag) == tags.end()) continue;
+        if (!file.seek(qFromBigEndian<quint32>(entry + 8))) return {};
+        tables[tag] = file.read(qFromBigEndian<quint32>(entry + 12));
+    }
+    return tables;
+}
+
 const FaceTables& faceTables(const QFont& font) {
     static QHash<FontKey, FaceTables> cache;
     const FontKey face{font.family(), 0, font.weight(), font.italic(), 0, 0};
     if (auto it = cache.constFind(face); it != cache.constEnd()) return *it;
+    const std::vector<QByteArray> tags = {"head", "OS/2", "gasp"};
+    std::map<QByteArray, QByteArray> tables;
+    if (const QString file = soleFiles().value(faceKey(font.family(), font.bold(), font.italic())); !file.isEmpty()) {
+        tables = tablesOfFile(file, tags);
+    }
+    if (tables.empty()) {
+        const QRawFont raw = QRawFont::fromFont(font);
+        for (const QByteArray& tag : tags) tables[tag] = raw.fontTable(tag.constData());
+    }
     FaceTables t;
-    const QRawFont raw = QRawFont::fromFont(font);
-    const QByteArray head = raw.fontTable("head");
-    const QByteArray os2 = raw.fontTable("OS/2");
+    const QByteArray& head = tables["head"];
+    const QByteArray& os2 = tables["OS/2"];
     if (head.size() >= 20 && os2.size() >= 78) {
         t.unitsPerEm = qFromBigEndian<quint16>(head.constData() + 18);
         t.winAscent = qFromBigEndian<quint16>(os2.constData() + 74);
         t.winDescent = qFromBigEndian<quint16>(os2.constData() + 76);
     }
-    t.gasp = raw.fontTable("gasp");
+    t.gasp = tables["gasp"];
     return *cache.insert(face, t);
 }
 
