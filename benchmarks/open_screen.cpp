@@ -85,7 +85,10 @@ int main(int argc, char* argv[]) {
         if (std::string(which) == "first") {
             std::printf("window %d %dx%d\n", static_cast<int>(window->windowFlags()), window->width(), window->height());
         }
+        // The window closed goes at once, as it does back in the tutor's
+        // event loop: its deletion is no part of the next opening.
         desktop.close(name);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
     return 0;
