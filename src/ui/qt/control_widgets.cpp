@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -265,10 +266,10 @@ public:
     using QWidget::QWidget;
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         if (const ControlLayer* layer = ControlLayer::of(*this)) {
             QPainter p(this);
-            layer->paint(p);
+            layer->paint(p, event->rect());
         }
     }
 };
@@ -446,10 +447,10 @@ QWidget* ControlLayer::makeWidget(const ShownControl& shown) {
     return b;
 }
 
-void ControlLayer::paint(QPainter& p) const {
+void ControlLayer::paint(QPainter& p, const QRect& exposed) const {
     std::vector<const ShownControl*> drawn;
     for (const Entry& e : entries_) {
-        if (e.widget == nullptr) drawn.push_back(&e.shown);
+        if (e.widget == nullptr && placeOf(e.shown.control).intersects(exposed)) drawn.push_back(&e.shown);
     }
     paintHeld(p, drawn, host_.devicePixelRatioF());
 }
@@ -560,12 +561,12 @@ void ControlWidget::apply(const ui::Control& control) {
     update();
 }
 
-void ControlWidget::paintEvent(QPaintEvent*) {
+void ControlWidget::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.save();
     paintControl(p, control_, uiFont_, devicePixelRatioF());
     p.restore();
-    if (inside_ == nullptr && layer_) layer_->paint(p);
+    if (inside_ == nullptr && layer_) layer_->paint(p, event->rect());
 }
 
 }  // namespace ondivar::view

@@ -64,8 +64,9 @@ public:
     ControlLayer(const ControlLayer&) = delete;
     ControlLayer& operator=(const ControlLayer&) = delete;
 
-    // The drawn controls, back to front, for the host's paint event.
-    void paint(QPainter& painter) const;
+    // The drawn controls that lie in the exposed part of the host, back to
+    // front, for the host's paint event.
+    void paint(QPainter& painter, const QRect& exposed) const;
     // Mirrors a change of one of the controls held here, or in a container
     // held here; false when the control is not in this layer.
     bool apply(const ui::Control& control);

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -198,11 +199,11 @@ void ScreenWidget::apply(const ui::Control& c) {
     layer_->apply(c);
 }
 
-void ScreenWidget::paintEvent(QPaintEvent*) {
+void ScreenWidget::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.fillRect(rect(), toQColor(backColour_));
     if (picture_) p.drawImage(QPoint(0, 0), assets::image(*picture_, devicePixelRatioF()));
-    layer_->paint(p);
+    layer_->paint(p, event->rect());
 }
 
 void ScreenWidget::closeEvent(QCloseEvent* event) {
