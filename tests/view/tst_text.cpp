@@ -267,6 +267,40 @@ private slots:
             QVERIFY2(ours == qt, qPrintable(where));
         }
     }
+
+    // Text that Qt draws itself in the drawn font (the buttons' captions, the
+    // message boxes) is not shaped where shaping changes nothing: every
+    // button's caption of every screen, and lines made to catch glyphs that
+    // shaping would change, must draw as they do shaped.
+    void unshaped_text_draws_as_shaped() {
+        QStringList texts = {QStringLiteral("fi fl ffi ffl office"), QString::fromUtf8("« Résultat en dm² » : â ê î ô"),
+                             QString::fromUtf8("π = 3,14 ; α + β = 90°"), QString::fromUtf8("12\u00a0cm ; Q && &R"),
+                             QString::fromUtf8("e\u0301t\u0323 ffi")};
+        std::vector<QFont> fonts(texts.size(), view::toQFont(ui::fonts::sans));
+        testing_screens::forEveryScreen([&](const ui::Screen& s, ui::Desktop&) {
+            s.forEachControl([&](const ui::Control& c) {
+                if (c.kind != ui::Kind::Button) return;
+                texts << QString::fromStdString(c.caption);
+                fonts.push_back(view::toQFont(s.fontOf(c)));
+            });
+        });
+        for (qsizetype t = 0; t < texts.size(); ++t) {
+            const QFont drawn = view::drawnFontFor(texts[t], fonts[t], ratio());
+            QFont shaped = drawn;
+            shaped.setStyleStrategy(QFont::StyleStrategy(drawn.styleStrategy() & ~QFont::PreferNoShaping));
+            const auto paint = [&](const QFont& font) {
+                QImage image(QSize(400, 24) * ratio(), QImage::Format_ARGB32_Premultiplied);
+                image.setDevicePixelRatio(ratio());
+                image.fill(Qt::white);
+                QPainter p(&image);
+                p.setFont(font);
+                p.setPen(Qt::black);
+                p.drawText(QRect(0, 0, 400, 24), Qt::AlignCenter | Qt::TextShowMnemonic, texts[t]);
+                return image;
+            };
+            QVERIFY2(paint(drawn) == paint(shaped), qPrintable(texts[t]));
+        }
+    }
 };
 
 QTEST_MAIN(TestText)

@@ -231,7 +231,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QStylePainter painter(this);
-        painter.setFont(drawnFont(font(), devicePixelRatioF()));
+        painter.setFont(drawnFontFor(text(), font(), devicePixelRatioF()));
         QStyleOptionButton option;
         initStyleOption(&option);
         const QPalette::ColorGroup group = option.palette.currentColorGroup();  // active, inactive, disabled

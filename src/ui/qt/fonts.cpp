@@ -108,12 +108,14 @@ QString familyFor(const std::string& face) {
     return QString::fromStdString(face);
 }
 
-// The font with hinting off. Full hinting rounds each glyph's advance to whole
-// pixels, which design metrics alone do not undo; unhinted, the advances are
-// the file's own.
-QFont unhinted(const QFont& font) {
+// The font that Qt lays a text out in where the labels let it: hinting off
+// (full hinting rounds each glyph's advance to whole pixels, which design
+// metrics alone do not undo; unhinted, the advances are the file's own), and
+// the text shaped, whatever the font drawn prefers.
+QFont layoutFont(const QFont& font) {
     QFont f = font;
     f.setHintingPreference(QFont::PreferNoHinting);
+    f.setStyleStrategy(QFont::StyleStrategy(f.styleStrategy() & ~QFont::PreferNoShaping));
     return f;
 }
 
@@ -315,7 +317,7 @@ bool oneGlyphEach(const QString& text) {
 // characters this one lacks), by the font file's own advances.
 std::unique_ptr<QTextLayout> layOutByQt(const QString& text, const QFont& font) {
     static const QTextOption option = designMetrics();
-    auto layout = std::make_unique<QTextLayout>(text, unhinted(font));
+    auto layout = std::make_unique<QTextLayout>(text, layoutFont(font));
     layout->setTextOption(option);
     layout->beginLayout();
     layout->createLine();
@@ -337,10 +339,19 @@ LineMetrics lineMetrics(const QFont& font) {
 }
 
 QFont drawnFont(const QFont& font, qreal devicePixelRatio) {
-    if (devicePixelRatio > 1 || smoothedAtItsSize(font)) return font;
-    QFont crisp = font;
-    crisp.setStyleStrategy(QFont::NoAntialias);
-    return crisp;
+    QFont drawn = font;
+    // Not shaped (see drawnFontFor); the same font, and so the same font
+    // engine, whatever draws with it.
+    QFont::StyleStrategy strategy = QFont::PreferNoShaping;
+    if (devicePixelRatio <= 1 && !smoothedAtItsSize(font)) strategy = QFont::StyleStrategy(strategy | QFont::NoAntialias);
+    drawn.setStyleStrategy(strategy);
+    return drawn;
+}
+
+QFont drawnFontFor(const QString& text, const QFont& font, qreal devicePixelRatio) {
+    QFont drawn = drawnFont(font, devicePixelRatio);
+    if (!oneGlyphEach(text)) drawn.setStyleStrategy(QFont::StyleStrategy(drawn.styleStrategy() & ~QFont::PreferNoShaping));
+    return drawn;
 }
 
 // --- shaped text -------------------------------------------------------------

@@ -49,6 +49,12 @@ LineMetrics lineMetrics(const QFont& font);
 // up to 17 pixels, say) are drawn without anti-aliasing, stems on whole
 // pixels; the rest, and everything at higher ratios, is smoothed.
 QFont drawnFont(const QFont& font, qreal devicePixelRatio);
+// The font as drawn, for a text that Qt draws itself (a button's caption, a
+// message box): where each character has its own glyph (all the tutor's
+// texts), the glyphs come from the character map and the advances from the
+// font, as shaping would give them with kerning off, without making the
+// font's shaping tables for them; other texts are shaped.
+QFont drawnFontFor(const QString& text, const QFont& font, qreal devicePixelRatio);
 
 // One line of text (no line break in it) as the labels measure and draw it:
 // each glyph placed by the font file's own advances, which hinting does not

@@ -85,7 +85,7 @@ std::unique_ptr<QMessageBox> makeMessageBox(const ui::MessageBox& box) {
     QStringList lines;
     for (const std::string& line : box.lines()) lines << shownLine(line);
     std::unique_ptr<QMessageBox> dialog = std::make_unique<ScreenMessageBox>();
-    dialog->setFont(drawnFont(toQFont(ui::fonts::sans), dialog->devicePixelRatioF()));
+    dialog->setFont(drawnFontFor(lines.join(u'\n'), toQFont(ui::fonts::sans), dialog->devicePixelRatioF()));
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setWindowTitle(QString::fromStdString(box.title));
     dialog->setWindowIcon(programIcon());
