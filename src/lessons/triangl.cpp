@@ -3,19 +3,16 @@
 // the area).
 #include "lessons/contents.h"
 #include "lessons/lesson_frame.h"
+#include "lessons/triangle_figure.h"
 
 namespace ondivar::lessons {
 
 using namespace ui;
 using namespace ui::colours;
 
-namespace {
+// The triangle ABC (see triangle_figure.h).
 
-// The triangle ABC both screens draw, A (5280,360), B (2760,3000), C (6600,3000),
-// with its ticks and vertex letters.
-
-// One tick across AB, two across BC, three across AC: the sides are unequal.
-std::vector<Control> ticks() {
+std::vector<Control> triangleTicks() {
     return {
         line("Line9", {5760, 1680}, {6000, 1560}).colour(red),
         line("Line5", {6120, 1800}, {5880, 1920}).colour(red),
@@ -26,21 +23,23 @@ std::vector<Control> ticks() {
     };
 }
 
-std::vector<Control> sides() {
+std::vector<Control> triangleSides() {
     return {
-        line("Line3", {2760, 3000}, {6600, 3000}).colour(red).width(2),  // BC, b
+        line("Line3", {2760, 3000}, {6600, 3000}).colour(red).width(2),  // BC, the base b
         line("Line2", {2760, 3000}, {5280, 360}).colour(red).width(2),   // AB, a
         line("Line1", {6600, 3000}, {5280, 360}).colour(red).width(2),   // AC, c
     };
 }
 
-std::vector<Control> vertexLetters() {
+std::vector<Control> triangleVertices() {
     return {
         panelLabel("Label3", {6720, 2880, 255, 255}).colour(black).centred().text("C"),
         panelLabel("Label2", {2520, 2880, 255, 255}).colour(black).text("B"),
         panelLabel("Label1", {5160, 120, 255, 255}).colour(black).centred().text("A"),
     };
 }
+
+namespace {
 
 class Triangl : public LessonScreen {
 public:
@@ -61,7 +60,7 @@ public:
             line("Line11", {4680, 360}, {4680, 3000}).colour(white),  // perpendicular bisector of BC
             line("Line10", {5280, 360}, {4680, 3000}).colour(cyan),   // median from A
         });
-        addContent(ticks());
+        addContent(triangleTicks());
         addContent({
             panelLabel("Label13", {360, 1800, 2295, 855}).colour(cyan).centred()
                 .text("Les «segments» joignant les «sommets» aux milieux des «côtés» opposés sont des «médianes»."),
@@ -69,7 +68,7 @@ public:
             panelLabel("Label10", {3240, 2640, 255, 255}).colour(yellow).text("ê"),
             panelLabel("Label4", {5160, 720, 255, 255}).colour(yellow).centred().text("â"),
         });
-        addContent(sides());
+        addContent(triangleSides());
         addContent({
             shape("Shape3", {840, 3840, 7935, 1455}).kindOf(ShapeKind::RoundedRectangle).colour(olive).width(2),
             panelLabel("Label16", {6720, 1440, 2655, 615}).colour(yellow).centred()
@@ -80,7 +79,7 @@ public:
             panelLabel("Label5", {1320, 4080, 7095, 375}).colour(red).centred()
                 .text("1) Le «Périmètre» est somme des «côtés»."),
         });
-        addContent(vertexLetters());
+        addContent(triangleVertices());
     }
 };
 
@@ -96,11 +95,11 @@ public:
             line("Line12", {5280, 2760}, {5520, 2760}).colour(green),
             line("Line10", {5280, 360}, {5280, 3000}).colour(green),  // height from A
         });
-        addContent(ticks());
+        addContent(triangleTicks());
         addContent({
             panelLabel("Label13", {4920, 1920, 255, 255}).colour(green).centred().text("h"),
         });
-        addContent(sides());
+        addContent(triangleSides());
         addContent({
             shape("Shape3", {840, 3840, 7935, 1455}).kindOf(ShapeKind::RoundedRectangle).colour(yellow).width(2),
             panelLabel("Label16", {6720, 1920, 2655, 615}).colour(black).centred()
@@ -111,7 +110,7 @@ public:
             panelLabel("Label5", {1800, 4080, 6015, 495}).colour(blue).centred()
                 .text("2) L'«Aire« d'un «triangle» est égale au «demi-produit» de la «base» par la «hauteur»."),
         });
-        addContent(vertexLetters());
+        addContent(triangleVertices());
     }
 };
 

@@ -1,5 +1,6 @@
 // The triangles' two questions: the perimeter of a triangle whose sides are
 // given by one length and two ratios, then the area from a base and a height.
+#include "lessons/triangle_figure.h"
 #include "quizzes/chains.h"
 #include "quizzes/question_screen.h"
 
@@ -9,37 +10,6 @@ namespace {
 
 using namespace ui;
 using namespace ui::colours;
-
-// The triangle ABC both screens draw, A (5280,360), B (2760,3000), C (6600,3000),
-// with its ticks and vertex letters.
-
-// One tick across AB, two across BC, three across AC: the sides are unequal.
-std::vector<Control> ticks() {
-    return {
-        line("Line9", {5760, 1680}, {6000, 1560}).colour(red),
-        line("Line5", {6120, 1800}, {5880, 1920}).colour(red),
-        line("Line4", {4800, 3120}, {4800, 2880}).colour(red),
-        line("Line8", {3960, 1560}, {4200, 1800}).colour(red),
-        line("Line7", {5880, 1800}, {6120, 1680}).colour(red),
-        line("Line6", {4920, 2880}, {4920, 3120}).colour(red),
-    };
-}
-
-std::vector<Control> sides() {
-    return {
-        line("Line3", {2760, 3000}, {6600, 3000}).colour(red).width(2),  // BC, the base b
-        line("Line2", {2760, 3000}, {5280, 360}).colour(red).width(2),   // AB, a
-        line("Line1", {6600, 3000}, {5280, 360}).colour(red).width(2),   // AC, c
-    };
-}
-
-std::vector<Control> vertexLetters() {
-    return {
-        panelLabel("Label3", {6720, 2880, 255, 255}).colour(black).centred().text("C"),
-        panelLabel("Label2", {2520, 2880, 255, 255}).colour(black).text("B"),
-        panelLabel("Label1", {5160, 120, 255, 255}).colour(black).centred().text("A"),
-    };
-}
 
 // Appends the controls of each part, in order.
 std::vector<Control> joined(std::initializer_list<std::vector<Control>> parts) {
@@ -76,13 +46,13 @@ public:
                     line("Line11", {4680, 360}, {4680, 3000}).colour(white),  // perpendicular bisector of BC
                     line("Line10", {5280, 360}, {4680, 3000}).colour(cyan),   // median from A
                 },
-                ticks(),
+                lessons::triangleTicks(),
                 {
                     panelLabel("Label11", {6000, 2640, 255, 255}).colour(yellow).centred().text("î"),
                     panelLabel("Label10", {3240, 2640, 255, 255}).colour(yellow).text("ê"),
                     panelLabel("Label4", {5160, 720, 255, 255}).colour(yellow).centred().text("â"),
                 },
-                sides(),
+                lessons::triangleSides(),
                 {
                     questionFrame("Shape3", {1560, 3480, 6375, 735}).colour(blue).width(2),
                     panelLabel("Label8", {4440, 3120, 255, 255}).colour(green).centred().text("b"),
@@ -91,7 +61,7 @@ public:
                         .text("Le côté a mesure 18 cm, le côté c mesure ¼ de plus et la base b mesure ½ fois plus, "
                               "quel est le périmètre de ce triangle en dm ?  "),
                 },
-                vertexLetters(),
+                lessons::triangleVertices(),
             }))};
         ask(1, "J'te comprends pas, c'est fou, non ?", "Ok, trop facile pour un champion !",
             {
@@ -127,11 +97,11 @@ public:
                     line("Line12", {5280, 2760}, {5520, 2760}).colour(green),
                     line("Line10", {5280, 360}, {5280, 3000}).colour(green),  // height from A
                 },
-                ticks(),
+                lessons::triangleTicks(),
                 {
                     panelLabel("Label13", {4920, 1920, 255, 255}).colour(green).centred().text("h"),
                 },
-                sides(),
+                lessons::triangleSides(),
                 {
                     questionFrame("Shape3", {1800, 3480, 6015, 615}).colour(yellow).width(2),
                     panelLabel("Label8", {4440, 3120, 255, 255}).colour(white).centred().text("b"),
@@ -139,7 +109,7 @@ public:
                     panelLabel("Label5", {2280, 3600, 4935, 495}).colour(blue).centred()
                         .text("La base mesure 3 dam et la hauteur mesure 6 dam, quel est l'aire en hm² de ce triangle ?"),
                 },
-                vertexLetters(),
+                lessons::triangleVertices(),
             }))};
         ask(3, "T'es placé en Maternelle Supérieure !", "Bien joué, tu deviens bon, c'est sûr !",
             {
