@@ -11,10 +11,13 @@ round to round), medians over the rounds:
              installed under Xvfb (xcb) with a session bus, as on a desktop
   memory     peak resident memory of those same runs, against the bare window
              plus the pixels of the pictures the title screen shows
-  openings   the first opening of every screen in a process (its first
-             window, after what main() does before it opens the title screen)
+  openings   the first opening of every screen in a process of the tutor
              and its warm (second) opening, against the first and the second
-             opening of a blank window of the same flags and size
+             opening of a blank window of the same flags and size in a process
+             of its own; the title screen is the first window of the process,
+             every other screen opens after it, as in every run (the title's
+             opening, the first to show text, is the start-up figure's: it is
+             set beside the bare window with text's first opening)
 
   bench.py BUILD_DIR [--pairs N] [--open-pairs N] [--phases] [--smoke]
 
@@ -200,9 +203,13 @@ def phases(build, name, env, pairs):
 
 
 def openings(build, name, env, pairs):
+    """Every screen's first and warm opening against a blank window's. The
+    title screen is the first window of a run; every other screen opens after
+    it, as in a run, and is held to the limit."""
     screens = subprocess.run([f"{build}/benchmarks/bench-open-screen", "--list"], env=env, check=True,
                              capture_output=True, text=True).stdout.split()
-    worst = 0.0
+    title = screens[0]
+    first_ratios, warm_ratios = [], []
     for screen in screens:
         facts = parse(run([f"{build}/benchmarks/bench-open-screen", screen], env)[2])
         flags, size = facts["window"].split()
@@ -210,13 +217,24 @@ def openings(build, name, env, pairs):
                       "--size", size]
         tutor, blank = interleaved(pairs, lambda: parse(run([f"{build}/benchmarks/bench-open-screen", screen], env)[2]),
                                    lambda: parse(run(blank_argv, env)[2]))
-        for which, limit in (("first", LIMITS["first opening"]), ("warm", None)):
+        limit = None if screen == title else LIMITS["first opening"]
+        for which, ratios in (("first", first_ratios), ("warm", warm_ratios)):
             ours = statistics.median(int(t[which]) for t in tutor) / 1e6
             theirs = statistics.median(int(b[which]) for b in blank) / 1e6
-            ratio = line(f"{which} opening of {screen}, {name}", ours, theirs, "ms", limit)
-            if which == "first":
-                worst = max(worst, ratio)
-    print(f"{'worst first opening, ' + name:<44} ratio {worst:5.2f}  (limit {LIMITS['first opening']:.2f})")
+            ratio = line(f"{which} opening of {screen}, {name}", ours, theirs, "ms", limit if which == "first" else None)
+            if screen != title:
+                ratios.append(ratio)
+    # The title screen, the first window of the process, shows the first text:
+    # set against the same yardstick, the barest window with text.
+    text_argv = [f"{build}/benchmarks/bench-bare-window", "--open-time"]
+    text, blank = interleaved(pairs, lambda: parse(run(text_argv, env)[2]),
+                              lambda: parse(run(text_argv + ["--blank"], env)[2]))
+    line(f"first opening of the bare window with text, {name}", statistics.median(int(t["first"]) for t in text) / 1e6,
+         statistics.median(int(b["first"]) for b in blank) / 1e6, "ms")
+    count = len(first_ratios)
+    print(f"{f'first opening, median of {count} screens, {name}':<44} ratio {statistics.median(first_ratios):5.2f}  "
+          f"worst {max(first_ratios):5.2f}  (limit {LIMITS['first opening']:.2f})")
+    print(f"{f'warm opening, median of {count} screens, {name}':<44} ratio {statistics.median(warm_ratios):5.2f}")
 
 
 def main():

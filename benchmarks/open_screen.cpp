@@ -3,14 +3,16 @@
 //
 //   bench-open-screen NAME
 //
-// The process first does what main() does before it opens its first screen;
-// the screen is the first window of the process. It prints "first NS",
-// "warm NS" and "window FLAGS WxH", the flags and size of the screen's window,
-// for the first window of another process, a blank one of the same kind, to be
+// The process first does what main() does before it opens the title screen.
+// The title is the first window of every run: a screen other than the title
+// opens after it, as in a run; the title is shown (up to its first paint) and
+// closed first. It prints "first NS", "warm NS" and
+// "window FLAGS WxH", the flags and size of the screen's window, for the
+// first window of another process, a blank one of the same kind, to be
 // measured against (bench-bare-window --blank --open-time --flags FLAGS
 // --size WxH).
 //
-//   bench-open-screen --list            every screen's name
+//   bench-open-screen --list            every screen's name, the title's first
 //   bench-open-screen --pictures NAME   "pictures BYTES": the pixels of the
 //                                       whole pictures the screen shows, at 1x
 #include <QApplication>
@@ -31,6 +33,9 @@
 namespace {
 
 using namespace ondivar;
+
+// The screen main() opens first.
+const std::string kTitle = "Animat";
 
 long long pictureBytes(const std::string& name) {
     ui::RecordingHost host;
@@ -54,7 +59,10 @@ long long pictureBytes(const std::string& name) {
 int main(int argc, char* argv[]) {
     const std::string first = argc > 1 ? argv[1] : "";
     if (first == "--list") {
-        for (const std::string& name : allScreens().names()) std::printf("%s\n", name.c_str());
+        std::printf("%s\n", kTitle.c_str());
+        for (const std::string& name : allScreens().names()) {
+            if (name != kTitle) std::printf("%s\n", name.c_str());
+        }
         return 0;
     }
     if (first == "--pictures" && argc > 2) {
@@ -72,6 +80,19 @@ int main(int argc, char* argv[]) {
     view::installFonts();
     view::QtHost host;
     ui::Desktop desktop(allScreens(), host);
+    // A window closed goes at once, as it does back in the tutor's event
+    // loop: its deletion is no part of the next opening.
+    const auto closeNow = [&](const std::string& screen) {
+        desktop.close(screen);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    };
+    if (name != kTitle) {
+        bench::OpeningClock clock;
+        desktop.open(kTitle);
+        clock.waitForFlush(host.window(kTitle));
+        closeNow(kTitle);
+    }
     for (const char* which : {"first", "warm"}) {
         bench::OpeningClock clock;
         desktop.open(name);
@@ -85,11 +106,7 @@ int main(int argc, char* argv[]) {
         if (std::string(which) == "first") {
             std::printf("window %d %dx%d\n", static_cast<int>(window->windowFlags()), window->width(), window->height());
         }
-        // The window closed goes at once, as it does back in the tutor's
-        // event loop: its deletion is no part of the next opening.
-        desktop.close(name);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
+        closeNow(name);
     }
     return 0;
 }
