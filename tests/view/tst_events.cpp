@@ -3,9 +3,11 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <QWindow>
 
 #include "ui/qt/fonts.h"
@@ -147,6 +149,19 @@ private slots:
         QCOMPARE(bar[2]->menu(), nullptr);
         bar[2]->trigger();
         QCOMPARE(runs["menus.MnuCmd"], 1);
+    }
+
+    void menu_bar_overflow_button_shows_the_style_s_arrow() {
+        // The arrow is read when the button is first drawn: the same pixels.
+        auto* main = qobject_cast<QMainWindow*>(open("menus"));
+        QVERIFY(main != nullptr);
+        auto* overflow = main->menuBar()->findChild<QToolButton*>("qt_menubar_ext_button");
+        QVERIFY(overflow != nullptr);
+        auto* style = qobject_cast<QProxyStyle*>(overflow->style());
+        QVERIFY(style != nullptr);
+        const QIcon arrow = style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+        QVERIFY(!arrow.isNull());
+        QCOMPARE(overflow->icon().pixmap(16).toImage(), arrow.pixmap(16).toImage());
     }
 
     void check_mark_is_the_model_s() {

@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 
 #include <map>
 
@@ -57,6 +59,51 @@ private:
     std::map<int, QPixmap> read_;
 };
 
+// An icon of the style's own, asked of the style only when first used.
+class StyleIconWhenUsed : public QIconEngine {
+public:
+    StyleIconWhenUsed(QStyle* style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QIconEngine* clone() const override { return new StyleIconWhenUsed(*this); }
+
+private:
+    const QIcon& icon() {
+        if (!asked_ && style_) {
+            icon_ = style_->standardIcon(which_);
+            asked_ = true;
+        }
+        return icon_;
+    }
+
+    QPointer<QStyle> style_;
+    QStyle::StandardPixmap which_;
+    QIcon icon_;
+    bool asked_ = false;
+};
+
+class TutorStyle : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
+        if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton) {
+            return QIcon(new StyleIconWhenUsed(baseStyle(), which));
+        }
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+
 }  // namespace
 
 QIcon programIcon() {
@@ -70,6 +117,14 @@ QIcon programIcon() {
         return new QIcon(new IconFiles(std::move(files)));
     }();
     return *icon;
+}
+
+void installStyle() {
+    static const bool installed = [] {
+        QApplication::setStyle(new TutorStyle);  // the application owns it
+        return true;
+    }();
+    (void)installed;
 }
 
 void identifyProgram() {

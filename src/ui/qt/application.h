@@ -14,4 +14,12 @@ void identifyProgram();
 // size of it before its own icon replaces it.
 QIcon programIcon();
 
+// The desktop's own widget style, but for the arrow of a menu bar's
+// extension button (shown only when the menus do not fit), which is read
+// from its image files when the button is first drawn rather than whenever a
+// menu bar is made: reading them (and looking up the image readers) was the
+// largest part of the main window's first opening. Once is enough; later
+// calls do nothing. Needs the QApplication; createWindow calls it.
+void installStyle();
+
 }  // namespace ondivar::view

@@ -210,8 +210,87 @@ struct FaceTables {
     int winAscent = 0;
     int winDescent = 0;
     QByteArray gasp;  // rendering by size
+    // Read from the face's own file: its Unicode character map (the
+    // subtable) and its advances ("hmtx", and how many it holds).
+    bool fromFile = false;
+    QByteArray cmap;
+    int cmapFormat = 0;
+    QByteArray hmtx;
+    int advanceCount = 0;
+
     bool hasLineMetrics() const { return unitsPerEm > 0; }
+    bool hasGlyphs() const { return fromFile && hasLineMetrics() && cmapFormat != 0 && advanceCount > 0; }
+    quint32 glyph(char16_t c) const;
+    int advance(quint32 glyph, int pixelSize) const;
 };
+
+quint16 u16(const QByteArray& b, qsizetype at) { return qFromBigEndian<quint16>(b.constData() + at); }
+quint32 u32(const QByteArray& b, qsizetype at) { return qFromBigEndian<quint32>(b.constData() + at); }
+
+// The subtable of the character map that FreeType (and so Qt) reads a face's
+// characters by: Unicode's full range (Windows, format 12) where the face has
+// one, else its basic plane (format 4).
+void takeUnicodeMap(const QByteArray& cmap, FaceTables& t) {
+    if (cmap.size() < 4) return;
+    const int count = u16(cmap, 2);
+    int best = 0;
+    for (int i = 0; i < count && 4 + 8 * (i + 1) <= cmap.size(); ++i) {
+        const int platform = u16(cmap, 4 + 8 * i);
+        const int encoding = u16(cmap, 6 + 8 * i);
+        const quint32 offset = u32(cmap, 8 + 8 * i);
+        if (offset + 8 > quint32(cmap.size())) continue;
+        const int format = u16(cmap, offset);
+        const bool full = format == 12 && ((platform == 3 && encoding == 10) || (platform == 0 && encoding >= 4));
+        const bool basic = format == 4 && (platform == 3 && encoding == 1);
+        const int rank = full ? 2 : basic ? 1 : 0;
+        if (rank <= best) continue;
+        const quint32 length = format == 12 ? u32(cmap, offset + 4) : u16(cmap, offset + 2);
+        if (length < 16 || offset + length > quint32(cmap.size())) continue;
+        best = rank;
+        t.cmap = cmap.mid(offset, length);
+        t.cmapFormat = format;
+    }
+}
+
+quint32 FaceTables::glyph(char16_t c) const {
+    if (cmapFormat == 12) {
+        const quint32 groups = u32(cmap, 12);
+        for (quint32 i = 0; i < groups && 16 + 12 * (i + 1) <= quint32(cmap.size()); ++i) {
+            const quint32 first = u32(cmap, 16 + 12 * i);
+            const quint32 last = u32(cmap, 20 + 12 * i);
+            if (c < first) return 0;
+            if (c <= last) return u32(cmap, 24 + 12 * i) + (c - first);
+        }
+        return 0;
+    }
+    // Format 4: segments of codes, each with its ends, a delta and maybe an
+    // array of glyphs of its own.
+    const int segments = u16(cmap, 6) / 2;
+    const qsizetype ends = 14, starts = 16 + 2 * segments, deltas = 16 + 4 * segments, ranges = 16 + 6 * segments;
+    if (ranges + 2 * segments > cmap.size()) return 0;
+    for (int i = 0; i < segments; ++i) {
+        if (c > u16(cmap, ends + 2 * i)) continue;
+        const quint16 start = u16(cmap, starts + 2 * i);
+        if (c < start) return 0;
+        const quint16 delta = u16(cmap, deltas + 2 * i);
+        const quint16 range = u16(cmap, ranges + 2 * i);
+        if (range == 0) return quint16(c + delta);
+        const qsizetype at = ranges + 2 * i + range + 2 * (c - start);
+        if (at + 2 > cmap.size()) return 0;
+        const quint16 g = u16(cmap, at);
+        return g == 0 ? 0 : quint16(g + delta);
+    }
+    return 0;
+}
+
+// A glyph's advance at a size, in 1/64 pixel, unhinted: the file's advance
+// scaled as FreeType scales it (its "linear" advance, whole 1/64 pixels).
+int FaceTables::advance(quint32 glyph, int pixelSize) const {
+    const qint64 units = u16(hmtx, 4 * std::min<qint64>(glyph, advanceCount - 1));
+    const qint64 scale = ((qint64(pixelSize) * 64 << 16) + unitsPerEm / 2) / unitsPerEm;  // 16.16
+    const qint64 linear = (units * scale + 32) / 64;                                        // 16.16 pixels
+    return static_cast<int>(linear >> 10);
+}
 
 // The tables of a font file, by their tags; none if it cannot be read.
 std::map<QByteArray, QByteArray> tablesOfFile(const QString& path, const std::vector<QByteArray>& tags) {
@@ -237,16 +316,16 @@ const FaceTables& faceTables(const QFont& font) {
     static QHash<FontKey, FaceTables> cache;
     const FontKey face{font.family(), 0, font.weight(), font.italic(), 0, 0};
     if (auto it = cache.constFind(face); it != cache.constEnd()) return *it;
-    const std::vector<QByteArray> tags = {"head", "OS/2", "gasp"};
     std::map<QByteArray, QByteArray> tables;
     if (const QString file = soleFiles().value(faceKey(font.family(), font.bold(), font.italic())); !file.isEmpty()) {
-        tables = tablesOfFile(file, tags);
-    }
-    if (tables.empty()) {
-        const QRawFont raw = QRawFont::fromFont(font);
-        for (const QByteArray& tag : tags) tables[tag] = raw.fontTable(tag.constData());
+        tables = tablesOfFile(file, {"head", "OS/2", "gasp", "cmap", "hhea", "hmtx"});
     }
     FaceTables t;
+    t.fromFile = !tables.empty();
+    if (!t.fromFile) {
+        const QRawFont raw = QRawFont::fromFont(font);
+        for (const char* tag : {"head", "OS/2", "gasp"}) tables[tag] = raw.fontTable(tag);
+    }
     const QByteArray& head = tables["head"];
     const QByteArray& os2 = tables["OS/2"];
     if (head.size() >= 20 && os2.size() >= 78) {
@@ -255,6 +334,12 @@ const FaceTables& faceTables(const QFont& font) {
         t.winDescent = qFromBigEndian<quint16>(os2.constData() + 76);
     }
     t.gasp = tables["gasp"];
+    if (t.fromFile) {
+        takeUnicodeMap(tables["cmap"], t);
+        const QByteArray& hhea = tables["hhea"];
+        t.hmtx = tables["hmtx"];
+        if (hhea.size() >= 36) t.advanceCount = std::min<int>(u16(hhea, 34), t.hmtx.size() / 4);
+    }
     return *cache.insert(face, t);
 }
 
@@ -357,19 +442,27 @@ QFont drawnFontFor(const QString& text, const QFont& font, qreal devicePixelRati
 // --- shaped text -------------------------------------------------------------
 
 ShapedText::ShapedText(const QString& text, const QFont& font) : text_(text), font_(font) {
-    const QRawFont& raw = rawFont(font);
-    if (raw.isValid() && oneGlyphEach(text)) {
-        glyphs_ = raw.glyphIndexesForString(text);
-        if (glyphs_.size() == text.size() && !glyphs_.contains(0u)) {
-            // The advances as the face gives them, hinted or not: its own, in 1/64 pixel.
+    if (oneGlyphEach(text)) {
+        // The advances as the face gives them, hinted or not: its own, in 1/64 pixel.
+        x_.reserve(text.size() + 1);
+        x_.append(0);
+        if (const FaceTables& face = faceTables(font); face.hasGlyphs() && font.pixelSize() > 0) {
+            // Straight from the font file, with no font of Qt's made to measure.
+            for (const QChar c : text) {
+                quint32 glyph = face.glyph(c.unicode());
+                if (glyph == 0 && c == QChar::Nbsp) glyph = face.glyph(u' ');  // as Qt does
+                glyphs_.append(glyph);
+                x_.append(x_.last() + face.advance(glyph, font.pixelSize()));
+            }
+        } else if (const QRawFont& raw = rawFont(font); raw.isValid()) {
+            glyphs_ = raw.glyphIndexesForString(text);
             const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs_, QRawFont::UseDesignMetrics);
-            x_.reserve(text.size() + 1);
-            x_.append(0);
             for (const QPointF& advance : advances) x_.append(x_.last() + qRound(advance.x() * 64));
-            return;
         }
+        if (glyphs_.size() == text.size() && !glyphs_.contains(0u)) return;
     }
     glyphs_.clear();
+    x_.clear();
     layout_ = layOutByQt(text, font);
 }
 

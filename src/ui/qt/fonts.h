@@ -62,7 +62,9 @@ QFont drawnFontFor(const QString& text, const QFont& font, qreal devicePixelRati
 // still break and place its lines as the file's metrics say. Where every
 // character has a glyph of its own in the face (all the screens' texts),
 // glyphs and advances come straight from the face; otherwise Qt lays the
-// text out. Made once for a text and a font and kept (shapedText).
+// text out. Where the face comes from a file of its own (installFonts), the
+// glyphs and advances are read from that file, with no font of Qt's made to
+// measure them. Made once for a text and a font and kept (shapedText).
 class ShapedText {
 public:
     ShapedText(const QString& text, const QFont& font);
@@ -77,6 +79,11 @@ public:
     // Draws that part in the painter's font with its left end at x and its
     // baseline at y.
     void draw(QPainter& painter, qsizetype from, qsizetype to, qreal x, qreal y) const;
+    // Where each character's glyph comes straight from the face: the glyphs,
+    // one a character, and where each starts in 1/64 pixel, one more for the
+    // end. Both empty where Qt lays the text out.
+    const QList<quint32>& glyphs() const { return glyphs_; }
+    const QList<int>& starts() const { return x_; }
 
 private:
     QString text_;

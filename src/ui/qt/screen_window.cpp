@@ -253,6 +253,7 @@ void setUpKeyboard(QWidget& inside) {
 std::unique_ptr<QWidget> createWindow(ui::Screen& screen, ui::Desktop& desktop) {
     installFonts();
     installAccessibility();
+    installStyle();
     bool hasMenu = false;
     for (const ui::Control& c : screen.controls) hasMenu = hasMenu || c.kind == ui::Kind::MenuEntry;
     if (!hasMenu) {
