@@ -52,7 +52,7 @@ std::unique_ptr<QWidget> makeWindow(const Options& o) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    bench::Application app(argc, argv);
     const Options o = parse(QApplication::arguments());
     if (!o.openTime) {
         const auto window = makeWindow(o);

@@ -1,11 +1,12 @@
 // Loaded with LD_PRELOAD into the tutor or into a bare window, for measuring
 // start-up: ends the process as soon as the first paint of a window has been
-// flushed. Nothing of it is in the tutor itself.
+// flushed, when the flush returns. Nothing of it is in the tutor itself.
 //
 // With ONDIVAR_BENCH_PHASES=FILE it also appends to FILE where the time went:
 // one line "phase nanoseconds" per step, in CLOCK_MONOTONIC time, so that the
 // driver can subtract the moment it started the process, and one line
 // "in:FUNCTION nanoseconds calls" per font function below that was called.
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
@@ -67,6 +68,10 @@ void report() {
     }
 }
 
+// Whether a window has had its first paint event: the flush that follows is
+// that paint's (Qt paints a window, then flushes it).
+bool painted = false;
+
 class FirstPaint : public QObject {
 public:
     bool eventFilter(QObject* receiver, QEvent* event) override {
@@ -74,27 +79,15 @@ public:
         if (event->type() == QEvent::Show && !shown_) {
             shown_ = true;
             mark("window-shown");
-        } else if (event->type() == QEvent::Paint && !painted_) {
-            painted_ = true;
+        } else if (event->type() == QEvent::Paint && !painted) {
+            painted = true;
             mark("paint-begins");
-            // Runs once the paint event has been handled: the repaint that
-            // sent it has flushed the window by then.
-            QMetaObject::invokeMethod(
-                this,
-                [] {
-                    mark("flushed");
-                    report();
-                    std::fflush(nullptr);
-                    _exit(0);
-                },
-                Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
     bool shown_ = false;
-    bool painted_ = false;
 };
 
 void watch() {
@@ -130,6 +123,20 @@ R timed(Spent& spent, const char* symbol, A... args) {
 }  // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(watch)
+
+// The widgets flush what they have painted to the window through this; once
+// the first paint has been flushed, the process ends at once.
+void QBackingStore::flush(const QRegion& region, QWindow* window, const QPoint& offset) {
+    using Real = void (*)(QBackingStore*, const QRegion&, QWindow*, const QPoint&);
+    static const auto real =
+        reinterpret_cast<Real>(dlsym(RTLD_NEXT, "_ZN13QBackingStore5flushERK7QRegionP7QWindowRK6QPoint"));
+    real(this, region, window, offset);
+    if (!painted) return;
+    mark("flushed");
+    report();
+    std::fflush(nullptr);
+    _exit(0);
+}
 
 #define TIMED(R, name, symbol, params, ...)               \
     extern "C" R timed_##name params __asm__(symbol);     \

@@ -69,7 +69,7 @@ int main(int argc, char* argv[]) {
         std::printf("pictures %lld\n", pictureBytes(argv[2]));
         return 0;
     }
-    QApplication app(argc, argv);
+    bench::Application app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     if (argc < 2 || !allScreens().has(argv[1])) {
         std::fprintf(stderr, "usage: bench-open-screen NAME (a screen of the tutor)\n");

@@ -1,51 +1,83 @@
 #pragma once
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
-#include <QObject>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace bench {
 
-// Measures how long a window takes from the clock's start to its first paint
-// flushed: started before the window is built, waited on once it is shown.
-class OpeningClock : public QObject {
+// The application of a program that times openings: it tells when a window's
+// first paint has been flushed. Qt paints a window (sending it and its
+// children their paint events) and flushes it to the screen within the
+// handling of one event, its expose or its update request: the first paint
+// is flushed when the event within which the window got its first paint
+// event has been handled. What comes after it (the window's activation, a
+// second paint) is no part of the opening.
+class Application : public QApplication {
 public:
-    OpeningClock() { timer_.start(); }
+    using QApplication::QApplication;
 
-    // Runs the events until the window's first paint is flushed (the paint
-    // event's repaint flushes before the loop takes the next event).
-    void waitForFlush(QWidget* window) {
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (event->type() == QEvent::Paint && receiver == window_ && paintedWithin_ < 0) paintedWithin_ = depth_;
+        ++depth_;
+        const bool handled = QApplication::notify(receiver, event);
+        --depth_;
+        if (loop_ != nullptr && paintedWithin_ >= 0 && depth_ < std::max(paintedWithin_, 1)) {
+            flushedAt_ = clock_->nsecsElapsed();
+            loop_->quit();
+            loop_ = nullptr;
+        }
+        return handled;
+    }
+
+    // Runs the events until the window's first paint has been flushed; the
+    // time then on the clock, in nanoseconds.
+    long long waitForFlush(QWidget* window, const QElapsedTimer& clock) {
         QEventLoop loop;
+        window_ = window;
+        paintedWithin_ = -1;
+        clock_ = &clock;
         loop_ = &loop;
-        window->installEventFilter(this);
         QTimer::singleShot(10000, &loop, [] {
             std::fprintf(stderr, "no paint within 10 s\n");
             std::exit(2);
         });
         loop.exec();
-        window->removeEventFilter(this);
-        loop_ = nullptr;
-        elapsed_ = timer_.nsecsElapsed();
+        window_ = nullptr;
+        return flushedAt_;
+    }
+
+private:
+    QWidget* window_ = nullptr;
+    int paintedWithin_ = -1;  // how deep in events the window's first paint came, -1 before it
+    int depth_ = 0;
+    const QElapsedTimer* clock_ = nullptr;
+    QEventLoop* loop_ = nullptr;
+    long long flushedAt_ = 0;
+};
+
+// Measures how long a window takes from the clock's start to its first paint
+// flushed: started before the window is built, waited on once it is shown.
+class OpeningClock {
+public:
+    OpeningClock() { timer_.start(); }
+
+    void waitForFlush(QWidget* window) {
+        elapsed_ = static_cast<Application*>(QCoreApplication::instance())->waitForFlush(window, timer_);
     }
 
     long long elapsed() const { return elapsed_; }
 
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && loop_ != nullptr) {
-            QMetaObject::invokeMethod(loop_, &QEventLoop::quit, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
 private:
     QElapsedTimer timer_;
-    QEventLoop* loop_ = nullptr;
     long long elapsed_ = 0;
 };
 
