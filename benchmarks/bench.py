@@ -5,7 +5,7 @@ Measured in one run, interleaved (the order of the programs turning from
 round to round), medians over the rounds:
 
   start-up   exec to the first paint of the title screen flushed, the process
-             ending right after it (a preloaded library ends it), against a
+             ending as its flush returns (a preloaded library ends it), against a
              bare frameless window of the title screen's size showing one line
              of text (a QLabel as the window); offscreen, and where Xvfb is
              installed under Xvfb (xcb) with a session bus, as on a desktop

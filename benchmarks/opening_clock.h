@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include <algorithm>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -30,6 +29,8 @@ public:
         ++depth_;
         const bool handled = QApplication::notify(receiver, event);
         --depth_;
+        // The event that held the paint is done (a paint sent outside any
+        // event, which Qt does not do, would count once it is done itself).
         if (loop_ != nullptr && paintedWithin_ >= 0 && depth_ < std::max(paintedWithin_, 1)) {
             flushedAt_ = clock_->nsecsElapsed();
             loop_->quit();
@@ -70,8 +71,14 @@ class OpeningClock {
 public:
     OpeningClock() { timer_.start(); }
 
+    // Needs the program's application to be a bench::Application.
     void waitForFlush(QWidget* window) {
-        elapsed_ = static_cast<Application*>(QCoreApplication::instance())->waitForFlush(window, timer_);
+        auto* app = dynamic_cast<Application*>(QCoreApplication::instance());
+        if (app == nullptr) {
+            std::fprintf(stderr, "the program's application is no bench::Application\n");
+            std::exit(2);
+        }
+        elapsed_ = app->waitForFlush(window, timer_);
     }
 
     long long elapsed() const { return elapsed_; }
