@@ -6,11 +6,10 @@
 // The process first does what main() does before it opens the title screen.
 // The title is the first window of every run: a screen other than the title
 // opens after it, as in a run; the title is shown (up to its first paint) and
-// closed first. It prints "first NS", "warm NS" and
-// "window FLAGS WxH", the flags and size of the screen's window, for the
-// first window of another process, a blank one of the same kind, to be
-// measured against (bench-bare-window --blank --open-time --flags FLAGS
-// --size WxH).
+// closed first. It prints "first NS", "warm NS" and "window FLAGS WxH", the
+// flags and size of the screen's window, for the first window of another
+// process, a blank one of the same kind, to be measured against
+// (bench-bare-window --blank --open-time --flags FLAGS --size WxH).
 //
 //   bench-open-screen --list            every screen's name, the title's first
 //   bench-open-screen --pictures NAME   "pictures BYTES": the pixels of the
