@@ -40,7 +40,7 @@ const std::vector<std::string>& entryLines() {
         "Parallèle : droite coplanaire (à un même plan).",
         "Périmètre : longueur d'une courbe fermée.",
         "Perpendiculaire : qui forme un angle de 90° dans un plan.",
-        "Pi : symbole du rapport constant de la circonférence avec le rayon.",
+        "Pi : symbole du rapport constant de la circonférence avec le diamètre.",
         "Polygone : figure formée de segments consécutifs.",
         "Produit : résultat de la multiplication.",
         "Quadrilatère plan : polygone à quatre côtés.",

@@ -1,6 +1,7 @@
 // The glossary boxes behind the "Dico" buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -133,6 +134,17 @@ TEST_F(GlossaryTest, LinesKeepTheirOddSpellingsAndSigns) {
         EXPECT_EQ(glossaryLine(line.substr(0, line.find(" : "))), line);
     }
     EXPECT_EQ(glossaryLine("Angles"), "") << "no entry for a word outside the glossary";
+}
+
+// The circle lessons compute C = D × Pi: Pi is the ratio of the
+// circumference to the diameter (to the radius it would be 2 Pi).
+TEST_F(GlossaryTest, PiIsTheRatioOfTheCircumferenceToTheDiameter) {
+    const std::string pi = "Pi : symbole du rapport constant de la circonférence avec le diamètre.";
+    EXPECT_EQ(glossaryLine("Pi"), pi);
+    for (const char* screen : {"Cercle", "Disque"}) {
+        const auto lines = boxOf(screen, "Command3").lines();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), pi), 1) << screen;
+    }
 }
 
 TEST_F(GlossaryTest, TheAnglesPageListCarriesAngleDroitWithItsTrailingBlanks) {
