@@ -55,6 +55,9 @@ QImage paintPicture(const ui::Picture& whole, qreal ratio) {
     canvas.fill(Qt::transparent);
     canvas.setDevicePixelRatio(ratio);
     QPainter p(&canvas);
+    // The painter follows a canvas's ratio only from 1 up (Qt takes no less):
+    // a smaller picture, the program's small icons, is scaled down here.
+    if (ratio < 1) p.scale(ratio, ratio);
     found->second(p);
     p.end();
     return canvas;
