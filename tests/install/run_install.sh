@@ -1,24 +1,25 @@
 #!/usr/bin/env bash
-# `cmake --install` into a fresh folder, as a packager or an administrator
-# would: the tutor, its desktop entry (valid by desktop-file-validate) and the
-# program icon at every size of the icon themes, each the whole picture; then
-# the installed tutor runs in a virtual X server and its windows carry the
-# class the entry names.
+# `cmake --install --strip` into a fresh folder, as the README has an
+# administrator do: the tutor, stripped of its symbols and debug information,
+# its desktop entry (valid by desktop-file-validate) and the program icon at
+# every size of the icon themes, each the whole picture; then the installed
+# tutor runs in a virtual X server and its windows carry the class the entry
+# names.
 #
 #   tests/install/run_install.sh CMAKE BUILD_FOLDER
 #
 # Needs desktop-file-validate (desktop-file-utils), Xvfb, xdotool and xprop
-# (x11-utils) and convert and compare (imagemagick); exits with 77 (skipped)
-# when one of them is missing.
+# (x11-utils), convert and compare (imagemagick) and readelf (binutils); exits
+# with 77 (skipped) when one of them is missing.
 
 set -euo pipefail
 
 CMAKE=${1:?usage: run_install.sh CMAKE BUILD_FOLDER}
 BUILD=${2:?usage: run_install.sh CMAKE BUILD_FOLDER}
 
-for tool in desktop-file-validate Xvfb xdotool xprop dbus-run-session convert compare; do
+for tool in desktop-file-validate Xvfb xdotool xprop dbus-run-session convert compare readelf; do
     if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed (apt-get install desktop-file-utils xvfb xdotool x11-utils dbus-daemon imagemagick)" >&2
+        echo "SKIP: $tool is not installed (apt-get install desktop-file-utils xvfb xdotool x11-utils dbus-daemon imagemagick binutils)" >&2
         exit 77
     fi
 done
@@ -41,12 +42,18 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-"$CMAKE" --install "$BUILD" --prefix "$PREFIX" >/dev/null
+"$CMAKE" --install "$BUILD" --prefix "$PREFIX" --strip >/dev/null
 WORK="$PREFIX/work"
 mkdir -p "$WORK"
 
-# The tutor and its desktop entry.
+# The tutor, without its symbols and debug information (most of its size).
 [ -x "$PREFIX/bin/ondivar96" ] || fail "no tutor at bin/ondivar96"
+sections=$(readelf --section-headers --wide "$PREFIX/bin/ondivar96")
+for section in .symtab .debug_info; do
+    ! grep -qF " $section " <<<"$sections" || fail "the installed tutor keeps its $section section: not stripped"
+done
+
+# Its desktop entry.
 ENTRY="$PREFIX/share/applications/ondivar96.desktop"
 [ -f "$ENTRY" ] || fail "no desktop entry at share/applications/ondivar96.desktop"
 desktop-file-validate "$ENTRY" || fail "the desktop entry is not valid"
@@ -103,4 +110,4 @@ class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\
 [ "$class" = "$(key StartupWMClass)" ] ||
     fail "the windows' class is \"$class\", the entry's StartupWMClass \"$(key StartupWMClass)\""
 
-echo "PASS: installed in $PREFIX: the tutor, a valid desktop entry, 8 whole icons; the windows' class is \"$class\""
+echo "PASS: installed in $PREFIX: the tutor stripped, a valid desktop entry, 8 whole icons; the windows' class is \"$class\""
