@@ -14,8 +14,10 @@
 namespace {
 
 // The tutor takes nothing from its command line but --help and --version
-// (and Qt's own options); anything else is refused with the usage.
+// (and Qt's own options); anything else is refused with the usage. Qt's own
+// words (the usage, an unknown option) are in French, as the boxes are.
 void processOptions(QCoreApplication& app) {
+    ondivar::view::installFrenchTranslation();
     QCoreApplication::setApplicationName(QStringLiteral("Ondivar 96"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ONDIVAR_VERSION));
     QCommandLineParser options;
@@ -49,9 +51,6 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     ondivar::view::identifyProgram();
-
-    // The tutor speaks French, its message boxes' buttons too.
-    ondivar::view::installFrenchTranslation();
     ondivar::view::installFonts();
 
     ondivar::view::QtHost host;

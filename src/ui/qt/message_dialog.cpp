@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <cstring>
+
 #include "ui/font.h"
 #include "ui/qt/application.h"
 #include "ui/qt/control_widgets.h"
@@ -17,6 +19,26 @@
 namespace ondivar::view {
 
 namespace {
+
+// The French of what Qt's catalogue (qtbase_fr) leaves in English of the
+// words the tutor shows: the descriptions of the command line's help options,
+// in the catalogue's manner ("Afficher les informations de version.").
+class CommandLineFrench : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (std::strcmp(context, "QCommandLineParser") != 0) return {};
+        if (std::strcmp(source, "Displays help on commandline options.") == 0) {
+            return QStringLiteral("Afficher l'aide sur les options de la ligne de commande.");
+        }
+        if (std::strcmp(source, "Displays help including Qt specific options.") == 0) {
+            return QStringLiteral("Afficher l'aide, options propres à Qt comprises.");
+        }
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
 
 QMessageBox::Icon iconOf(ui::BoxIcon icon) {
     switch (icon) {
@@ -106,6 +128,8 @@ bool installFrenchTranslation() {
         delete loaded;
         return false;
     }
+    // Asked after the catalogue, installed last: only for what it lacks.
+    QCoreApplication::installTranslator(new CommandLineFrench(QCoreApplication::instance()));
     QCoreApplication::installTranslator(loaded);
     translator = loaded;
     return true;

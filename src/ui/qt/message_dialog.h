@@ -17,7 +17,9 @@ namespace ondivar::view {
 std::unique_ptr<QMessageBox> makeMessageBox(const ui::MessageBox& box);
 
 // Qt's own French translation, so that the boxes' buttons read "OK" and
-// "Annuler". False when the translation is not installed.
+// "Annuler" and the command line's usage and errors are French, completed
+// where Qt's catalogue lacks a text the tutor shows. False when Qt's
+// translation is not installed.
 bool installFrenchTranslation();
 
 }  // namespace ondivar::view
