@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <cstdio>
 #include <cstring>
 
 #include "screens.h"
@@ -44,6 +45,11 @@ int main(int argc, char* argv[]) {
     if (asksForTextOnly(argc, argv)) {
         QCoreApplication text(argc, argv);
         processOptions(text);  // prints and exits
+    }
+    // Without a display Qt would abort, blaming the installation.
+    if (const auto missing = ondivar::view::missingDisplay(argc, argv)) {
+        std::fprintf(stderr, "%s\n", qPrintable(*missing));
+        return 1;
     }
     QApplication app(argc, argv);
     processOptions(app);

@@ -1,20 +1,31 @@
 #!/usr/bin/env bash
 # The tutor's command line as it answers in a terminal, in the C locale: its
 # usage and its refusal of an unknown option in French, --help and --version
-# without a display.
+# without a display, and where no display can be opened one French line and a
+# failure status (not Qt's abort and core dump); a display where an X server
+# answers is opened, and so are the offscreen platform and -platform.
 #
 #   tests/command_line/run_command_line.sh path/to/ondivar96 VERSION
+#
+# Needs Xvfb; exits with 77 (skipped) without it.
 
 set -euo pipefail
 
 usage="usage: run_command_line.sh path/to/ondivar96 VERSION"
 BIN=${1:?$usage}
 VERSION=${2:?$usage}
+if ! command -v Xvfb >/dev/null 2>&1; then
+    echo "SKIP: Xvfb is not installed (apt-get install xvfb)" >&2
+    exit 77
+fi
 [ -x "$BIN" ] || { echo "FAIL: no program at $BIN" >&2; exit 1; }
 
 WORK=$(mktemp -d)
+XVFB_PID=""
 cleanup() {
     local status=$?
+    if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+    wait 2>/dev/null || true
     rm -rf "$WORK"
     exit "$status"
 }
@@ -64,4 +75,17 @@ check "--version" 0 "Ondivar 96 $VERSION" "" -- --version
 check "an unknown option, offscreen" 1 "" "$unknown" QT_QPA_PLATFORM=offscreen -- --nope
 check "an unknown option, -platform offscreen" 1 "" "$unknown" -- -platform offscreen --nope
 
-echo "PASS: the command line in French"
+# No display to open.
+check "no DISPLAY" 1 "" "Ondivar 96 : impossible d'ouvrir l'affichage, DISPLAY n'est pas défini."
+check "no X server at DISPLAY" 1 "" \
+    "Ondivar 96 : impossible d'ouvrir l'affichage :$none (DISPLAY), aucun serveur X n'y répond." DISPLAY=":$none"
+
+# A fresh X server, started as xvfb-run starts one (without -noreset): the
+# tutor's look at its display lets it through, and Qt opens it.
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$WORK/display" 2>/dev/null &
+XVFB_PID=$!
+for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+[ -s "$WORK/display" ] || fail "Xvfb did not start"
+check "an X server at DISPLAY" 1 "" "$unknown" DISPLAY=":$(head -n1 "$WORK/display")" -- --nope
+
+echo "PASS: the command line in French, without a display and with one"
