@@ -53,6 +53,9 @@ struct Control {
     bool isOpaque = true;
     bool isBordered = false;
     std::optional<Font> ownFont;  // none: the container's font
+    // A label whose text ends at a place of its figure: the top right corner
+    // of its last line, in the container's inside, as a line's ends are.
+    std::optional<Point> lastLineEnd;
     bool isVisible = true;
     bool isEnabled = true;
     bool isChecked = false;
@@ -79,6 +82,7 @@ struct Control {
     Control& colour(Colour c) { foreColour = c; return *this; }
     Control& back(Colour c) { backColour = c; return *this; }
     Control& font(const Font& f) { ownFont = f; return *this; }
+    Control& lastLineEndingAt(Point corner) { lastLineEnd = corner; return *this; }
     Control& centred() { alignment = Align::Centre; return *this; }
     Control& rightAligned() { alignment = Align::Right; return *this; }
     Control& transparent() { isOpaque = false; return *this; }

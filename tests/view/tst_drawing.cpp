@@ -111,6 +111,44 @@ private slots:
         QCOMPARE(view::wrapText(text, font, view::lineWidth(widthOf, font) - less), lines);
     }
 
+    // A text that must end at a place of its figure ends on a line of its
+    // own, as long as fits before that place, its blanks widened to reach it.
+    void wrap_text_ending_at_a_place_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("widthOf");  // the width is that of this text
+        QTest::addColumn<QString>("endOf");    // the place, so far from the left: this text's width ...
+        QTest::addColumn<int>("more");         // ... and so many pixels more
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("the last line, as long as fits, though all would fit on one")
+            << "un deux trois quatre" << "un deux trois quatre" << "trois quatre" << 5
+            << QStringList{"un deux", "trois quatre"};
+        QTest::newRow("the blanks before it go")
+            << "un            deux trois" << "un            deux trois" << "deux trois" << 0
+            << QStringList{"un", "deux trois"};
+        QTest::newRow("what comes before breaks within the width")
+            << "un deux trois quatre" << "un deux" << "quatre" << 0 << QStringList{"un deux", "trois", "quatre"};
+        QTest::newRow("a last word wider than the room stands alone")
+            << "un deux" << "un deux" << "deu" << 0 << QStringList{"un", "deux"};
+        QTest::newRow("only the last paragraph")
+            << "un deux\r\ntrois quatre" << "un deux" << "quatre" << 0 << QStringList{"un deux", "trois", "quatre"};
+    }
+    void wrap_text_ending_at_a_place() {
+        QFETCH(QString, text);
+        QFETCH(QString, widthOf);
+        QFETCH(QString, endOf);
+        QFETCH(int, more);
+        QFETCH(QStringList, lines);
+        const QFont font = view::toQFont(ui::fonts::sansBold);
+        const int width = view::lineWidth(widthOf, font);
+        const int end = view::lineWidth(endOf, font) + more;
+        QCOMPARE(view::wrapText(text, font, width, end), lines);
+        // A last line with blanks reaches the place; a word alone keeps its width.
+        const view::TextLine& last = view::laidOutText(text, font, width, end).back();
+        const int natural = view::lineWidth(lines.back(), font);
+        QCOMPARE(last.width, lines.back().contains(u' ') ? end : natural);
+        QCOMPARE(last.spread, (last.width - natural) * 64);
+    }
+
     void symbol_font_shows_greek_letters_data() {
         QTest::addColumn<QString>("face");
         QTest::addColumn<QString>("stored");

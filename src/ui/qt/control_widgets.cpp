@@ -71,6 +71,19 @@ QImage pictureOf(const ui::Control& c, qreal ratio) {
     return assets::image(*c.picture, ratio);
 }
 
+// Where a label's last line ends, its top right corner, in the coordinates
+// of the label's place; none where the layout leaves it to the text.
+std::optional<QPoint> lastLineEndOf(const ui::Control& c) {
+    if (!c.lastLineEnd) return std::nullopt;
+    return QPoint(toPixels(c.lastLineEnd->x), toPixels(c.lastLineEnd->y)) - placeOf(c).topLeft();
+}
+
+// A label's text in its lines, within the area inside its border.
+const std::vector<TextLine>& labelText(const ui::Control& c, const ui::Font& font, const QFont& qfont, const QRect& area) {
+    const std::optional<QPoint> end = lastLineEndOf(c);
+    return laidOutText(shownText(c.caption, font), qfont, area.width(), end ? end->x() - area.left() : -1);
+}
+
 void paintLabel(QPainter& p, const ui::Control& c, const ui::Font& font, QRect area, qreal ratio) {
     if (c.isOpaque) p.fillRect(area, toQColor(c.backColour));
     if (c.isBordered) {
@@ -84,13 +97,18 @@ void paintLabel(QPainter& p, const ui::Control& c, const ui::Font& font, QRect a
     p.setFont(drawn);
     p.setPen(toQColor(c.foreColour));
     const LineMetrics lm = lineMetrics(layoutFont);
+    const std::vector<TextLine>& lines = labelText(c, font, drawn, area);
+    const std::optional<QPoint> end = lastLineEndOf(c);
     int top = area.top();
-    for (const TextLine& line : laidOutText(shownText(c.caption, font), drawn, area.width())) {
+    for (const TextLine& line : lines) {
+        const bool placed = end && &line == &lines.back();
+        if (placed) top = end->y();
         if (top > area.bottom()) break;
         int left = area.left();
         if (c.alignment == ui::Align::Right) left = area.right() + 1 - line.width;
         if (c.alignment == ui::Align::Centre) left = area.left() + (area.width() - line.width) / 2;
-        line.paragraph->draw(p, line.from, line.to, left, top + lm.ascent);
+        if (placed) left = end->x() - line.width;
+        line.paragraph->draw(p, line.from, line.to, left, top + lm.ascent, line.spread);
         top += lm.height();
     }
 }
@@ -349,6 +367,16 @@ QRect insideOf(const ui::Control& c) {
     if (c.kind != ui::Kind::PictureBox || !c.isBordered) return area;
     const int b = toPixels(ui::kPictureBoxBorder);
     return area.adjusted(b, b, -b, -b);
+}
+
+QStringList labelLines(const ui::Control& label, const ui::Font& font) {
+    const int border = label.isBordered ? 1 : 0;
+    const QRect area = QRect(QPoint(0, 0), placeOf(label).size()).adjusted(border, border, -border, -border);
+    QStringList lines;
+    for (const TextLine& line : labelText(label, font, toQFont(font), area)) {
+        lines << line.paragraph->text().mid(line.from, line.to - line.from);
+    }
+    return lines;
 }
 
 void paintControl(QPainter& p, const ui::Control& c, const ui::Font& font, qreal ratio) {

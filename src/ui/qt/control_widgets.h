@@ -26,6 +26,9 @@ QRect placeOf(const ui::Control& control);
 // controls, in the coordinates of the container's own place.
 QRect insideOf(const ui::Control& container);
 
+// The lines a label shows its text in.
+QStringList labelLines(const ui::Control& label, const ui::Font& font);
+
 // Draws a control (a container without what it holds) with the painter's
 // origin at the top-left corner of its place, for a device of this pixel ratio.
 void paintControl(QPainter& painter, const ui::Control& control, const ui::Font& font, qreal devicePixelRatio);

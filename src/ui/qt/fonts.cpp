@@ -481,8 +481,29 @@ int ShapedText::width(qsizetype from, qsizetype to) const {
     return static_cast<int>(std::lround(line.cursorToX(int(to)) - line.cursorToX(int(from))));
 }
 
-void ShapedText::draw(QPainter& painter, qsizetype from, qsizetype to, qreal x, qreal y) const {
+qreal ShapedText::offset(qsizetype from, qsizetype at) const {
+    return layout_ ? width(from, at) : (x_[at] - x_[from]) / 64.0;
+}
+
+void ShapedText::draw(QPainter& painter, qsizetype from, qsizetype to, qreal x, qreal y, int spread) const {
     if (from >= to) return;
+    const auto blanks = spread != 0 ? std::count(text_.begin() + from, text_.begin() + to, u' ') : 0;
+    if (blanks > 0) {
+        // Word by word, each moved on by the share of the blanks before it.
+        qsizetype blanksBefore = 0;
+        for (qsizetype a = from; a < to;) {
+            if (text_[a] == u' ') {
+                ++blanksBefore;
+                ++a;
+                continue;
+            }
+            qsizetype b = a;
+            while (b < to && text_[b] != u' ') ++b;
+            draw(painter, a, b, x + offset(from, a) + qreal(spread * blanksBefore / blanks) / 64.0, y);
+            a = b;
+        }
+        return;
+    }
     if (!layout_) {
         QList<QPointF> positions;
         positions.reserve(to - from);
@@ -524,8 +545,9 @@ int lineWidth(const QString& text, const QFont& font) { return shapedText(text, 
 
 namespace {
 
-// One paragraph (no line break inside) broken into lines of at most width pixels.
-void wrapParagraph(const ShapedText& shaped, int width, std::vector<TextLine>& lines) {
+// One paragraph (no line break inside), up to n, broken into lines of at
+// most width pixels.
+void wrapParagraph(const ShapedText& shaped, int width, qsizetype n, std::vector<TextLine>& lines) {
     const QString& text = shaped.text();
     const auto line = [&](qsizetype from, qsizetype to) {
         lines.push_back(TextLine{&shaped, from, to, shaped.width(from, to)});
@@ -534,7 +556,6 @@ void wrapParagraph(const ShapedText& shaped, int width, std::vector<TextLine>& l
     qsizetype lineEnd = 0;    // and ends so far
     bool lineHasWord = false;
     qsizetype i = 0;
-    const qsizetype n = text.size();
     while (i < n) {
         qsizetype j = i;
         while (j < n && text[j] == u' ') ++j;
@@ -573,31 +594,67 @@ void wrapParagraph(const ShapedText& shaped, int width, std::vector<TextLine>& l
     line(lineStart, lineEnd);
 }
 
+// The paragraph ending on a line of its own that ends at `end` pixels (see
+// laidOutText).
+void wrapParagraphEndingAt(const ShapedText& shaped, int width, int end, std::vector<TextLine>& lines) {
+    const QString& text = shaped.text();
+    const qsizetype n = text.size();
+    // The last line: its last word, and the words before it while they fit.
+    qsizetype start = -1;
+    for (qsizetype at = n - 1; at >= 0; --at) {
+        if (text[at] == u' ' || (at > 0 && text[at - 1] != u' ')) continue;
+        if (start >= 0 && shaped.width(at, n) > end) break;
+        start = at;
+    }
+    if (start < 0) {  // no word
+        wrapParagraph(shaped, width, n, lines);
+        return;
+    }
+    qsizetype before = start;  // the blanks before the last line go
+    while (before > 0 && text[before - 1] == u' ') --before;
+    if (before > 0) wrapParagraph(shaped, width, before, lines);
+    const int natural = shaped.width(start, n);
+    if (natural >= end || !QStringView(text).sliced(start).contains(u' ')) {
+        lines.push_back(TextLine{&shaped, start, n, natural});
+        return;
+    }
+    lines.push_back(TextLine{&shaped, start, n, end, (end - natural) * 64});
+}
+
 }  // namespace
 
-const std::vector<TextLine>& laidOutText(const QString& text, const QFont& font, int width) {
+const std::vector<TextLine>& laidOutText(const QString& text, const QFont& font, int width, int lastLineEnd) {
     struct Key {
         QString text;
         FontKey font;
         int width;
+        int lastLineEnd;
         bool operator==(const Key&) const = default;
     };
     struct Hash {
-        size_t operator()(const Key& k) const { return qHashMulti(0, k.text, k.font, k.width); }
+        size_t operator()(const Key& k) const { return qHashMulti(0, k.text, k.font, k.width, k.lastLineEnd); }
     };
     static std::unordered_map<Key, std::vector<TextLine>, Hash> cache;
-    const auto [it, added] = cache.try_emplace(Key{text, keyOf(font), width});
+    const auto [it, added] = cache.try_emplace(Key{text, keyOf(font), width, lastLineEnd});
     if (added) {
         QString plain = text;
         plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        for (const QString& paragraph : plain.split(u'\n')) wrapParagraph(shapedText(paragraph, font), width, it->second);
+        const QStringList paragraphs = plain.split(u'\n');
+        for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+            const ShapedText& shaped = shapedText(paragraphs[i], font);
+            if (lastLineEnd >= 0 && i == paragraphs.size() - 1) {
+                wrapParagraphEndingAt(shaped, width, lastLineEnd, it->second);
+            } else {
+                wrapParagraph(shaped, width, shaped.text().size(), it->second);
+            }
+        }
     }
     return it->second;
 }
 
-QStringList wrapText(const QString& text, const QFont& font, int width) {
+QStringList wrapText(const QString& text, const QFont& font, int width, int lastLineEnd) {
     QStringList lines;
-    for (const TextLine& line : laidOutText(text, font, width)) {
+    for (const TextLine& line : laidOutText(text, font, width, lastLineEnd)) {
         lines << line.paragraph->text().mid(line.from, line.to - line.from);
     }
     return lines;

@@ -77,8 +77,9 @@ public:
     // including, `to`, as that part measures alone.
     int width(qsizetype from, qsizetype to) const;
     // Draws that part in the painter's font with its left end at x and its
-    // baseline at y.
-    void draw(QPainter& painter, qsizetype from, qsizetype to, qreal x, qreal y) const;
+    // baseline at y; spread, in 1/64 pixel, shared out equally among its
+    // blanks, widens them.
+    void draw(QPainter& painter, qsizetype from, qsizetype to, qreal x, qreal y, int spread = 0) const;
     // Where each character's glyph comes straight from the face: the glyphs,
     // one a character, and where each starts in 1/64 pixel, one more for the
     // end. Both empty where Qt lays the text out.
@@ -86,6 +87,9 @@ public:
     const QList<int>& starts() const { return x_; }
 
 private:
+    // Where the character at `at` starts, in pixels from the one at `from`.
+    qreal offset(qsizetype from, qsizetype at) const;
+
     QString text_;
     QFont font_;
     QList<quint32> glyphs_;  // one a character
@@ -102,15 +106,24 @@ int lineWidth(const QString& text, const QFont& font);
 // A label's text broken into lines of at most width pixels: at blanks (the
 // blanks at a break go), a word wider than the whole width between letters;
 // "\r\n" and "\n" start a new line. Each line is a part of one paragraph.
+//
+// A text that must end at a given place (lastLineEnd pixels from the left,
+// not -1) ends on a line of its own: the longest end of its last paragraph,
+// from the start of a word, that fits within lastLineEnd; the blanks before
+// it go, and what comes before it breaks as above. That line's blanks widen
+// so that it ends there: this face's blanks and letters are narrower than
+// those the layouts were drawn for, and a text set out with blanks to meet
+// its figure would fall short of it.
 struct TextLine {
     const ShapedText* paragraph;
     qsizetype from;
     qsizetype to;
-    int width;  // pixels
+    int width;       // pixels
+    int spread = 0;  // 1/64 pixel shared out among the line's blanks
 };
-// Laid out once for a text, a font and a width, and kept.
-const std::vector<TextLine>& laidOutText(const QString& text, const QFont& font, int width);
+// Laid out once for a text, a font, a width and an end, and kept.
+const std::vector<TextLine>& laidOutText(const QString& text, const QFont& font, int width, int lastLineEnd = -1);
 // The lines' texts.
-QStringList wrapText(const QString& text, const QFont& font, int width);
+QStringList wrapText(const QString& text, const QFont& font, int width, int lastLineEnd = -1);
 
 }  // namespace ondivar::view
