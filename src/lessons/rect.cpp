@@ -80,13 +80,15 @@ public:
             panelLabel("Label20", {6480, 1080, 255, 255}).colour(red).rightAligned().text("j"),
             panelLabel("Label19", {6120, 1440, 255, 255}).at(0).colour(white).centred().text("k"),
             panelLabel("Label18", {5640, 840, 255, 255}).at(0).colour(blue).rightAligned().text("i"),
-            // The root sign over the last "i ²" of remark 4.
+            // The root sign over the last "i ²" of remark 4: the example ends
+            // on a line of its own, under the sign's bar and with it.
             line("Line17", {8760, 3120}, {8760, 3240}),
             line("Line16", {8880, 3000}, {9120, 3000}),
             line("Line15", {8880, 3000}, {8760, 3240}),
             panelLabel("Label17", {7080, 2040, 2295, 1215})
                 .text("Remarque 4 : le «carré» de l'«hypoténuse» est égal à la somme des «carrés» des deux "
-                      "autres «côtés».  Exemple                         k ² + j ²  = i ² et i =    i ²"),
+                      "autres «côtés».  Exemple                         k ² + j ²  = i ² et i =    i ²")
+                .lastLineEndingAt({9120, 3000}),
             shape("Shape7", {3000, 480, 255, 255}).colour(blue),
             // Ticks: one across each half diagonal and each half of eg, two across each half of hf.
             line("Line14", {6000, 1680}, {6000, 1920}).colour(white),

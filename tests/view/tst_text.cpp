@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -96,12 +97,15 @@ class TestText : public QObject {
     Q_OBJECT
 
     // The label's text as its widget draws it in its screen's window, inside
-    // its border, over its own background (the most frequent colour).
-    static Ink ink(const std::string& screen, const std::string& labelName) {
+    // its border, over its own background (the most frequent colour); the
+    // hidden controls taken away first.
+    static Ink ink(const std::string& screen, const std::string& labelName,
+                   const std::vector<std::string>& hidden = {}) {
         ui::RecordingHost host;
         ui::Desktop desktop(allScreens(), host);
         desktop.open(screen);
         ui::Screen& s = *desktop.screen(screen);
+        for (const std::string& name : hidden) s.setVisible(name, false);
         const ui::Control& label = *s.find(labelName);
         auto window = view::createWindow(s, desktop);
         QImage image = window->grab(testing_places::placeInWindow(*window, s, label)).toImage();
@@ -188,6 +192,67 @@ private slots:
         QVERIFY2(text.smearedShare() <= smearedAtMost,
                  qPrintable(QString("%1 of the ink runs are smeared").arg(text.smearedShare())));
         if (smearedAtMost == 0) QCOMPARE(text.greyShare(), 0.0);
+    }
+
+    // The Pythagoras example of the rectangle's second lesson: "Exemple"
+    // alone (its 25 blanks push the rest down), then the example on a line of
+    // its own, whose last "i ²" stands under the root sign drawn over the
+    // label: right of the sign's foot, within its bar's span, below the bar,
+    // above the foot, and cut by nothing. Laid out by the face's own narrow
+    // blanks, "k ² + j" stays beside "Exemple" and the sign over nothing.
+    void pythagoras_example_ends_under_its_root_sign() {
+        ui::RecordingHost host;
+        ui::Desktop desktop(allScreens(), host);
+        desktop.open("rect1");
+        const ui::Screen& s = *desktop.screen("rect1");
+        const ui::Control& label = *s.find("Label17");
+        const QStringList lines = {
+            QString::fromUtf8("Remarque 4 : le «carré» de"),
+            QString::fromUtf8("l'«hypoténuse» est égal à la"),
+            QString::fromUtf8("somme des «carrés» des"),
+            QString::fromUtf8("deux autres «côtés»."),
+            QString::fromUtf8("Exemple"),
+            QString::fromUtf8("k ² + j ²  = i ² et i =    i ²"),
+        };
+        QCOMPARE(view::labelLines(label, s.fontOf(label)), lines);
+
+        // The root sign in the label's pixels, from its lines' ends.
+        const QPoint origin = view::toPixels(label.rect).topLeft();
+        const ui::Control& bar = *s.find("Line16");
+        const ui::Control& foot = *s.find("Line17");
+        const int barLeft = view::toPixels(bar.from.x) - origin.x();
+        const int barRight = view::toPixels(bar.to.x) - origin.x();
+        const int barRow = view::toPixels(bar.from.y) - origin.y();
+        const int footColumn = view::toPixels(foot.from.x) - origin.x();
+        const int footBottom = view::toPixels(foot.to.y) - origin.y();
+        QVERIFY(barLeft < barRight && footColumn < barLeft && barRow < footBottom);
+
+        // The text's ink right of the foot, from the bar's row down, in device pixels.
+        const Ink text = ink("rect1", "Label17", {"Line15", "Line16", "Line17"});
+        const int r = qRound(ratio());
+        int left = INT_MAX, right = -1, top = INT_MAX, bottom = -1;
+        for (int y = barRow * r; y < int(text.rows.size()); ++y) {
+            for (int x = (footColumn + 1) * r; x < int(text.rows[y].size()); ++x) {
+                if (text.rows[y][x] <= 0.3) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        QVERIFY2(right >= 0, "nothing stands under the root sign");
+        const QString where = QString("ink from %1 to %2, rows %3 to %4").arg(left).arg(right).arg(top).arg(bottom);
+        QVERIFY2(left >= barLeft * r && right < (barRight + 1) * r, qPrintable(where));
+        QVERIFY2(right - left + 1 >= (view::lineWidth(QString::fromUtf8("i ²"), view::toQFont(s.fontOf(label))) - 3) * r,
+                 qPrintable(where + ": not the whole \"i ²\""));
+        QVERIFY2(top >= (barRow + 1) * r && bottom < (footBottom + 1) * r, qPrintable(where));
+        QVERIFY2(bottom < int(text.rows.size()) - r, qPrintable(where + ": cut at the label's bottom"));
+        // The line begins at the label's left edge, as every line of a left-aligned label.
+        int lineLeft = INT_MAX;
+        for (int y = top; y <= bottom; ++y) {
+            if (const int first = text.span(y).first; first >= 0) lineLeft = std::min(lineLeft, first);
+        }
+        QVERIFY2(lineLeft < 2 * r, qPrintable(QString("the last line begins at %1").arg(lineLeft)));
     }
 
     // The labels lay out their lines by the font file's own advances: drawn
