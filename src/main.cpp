@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
-#include <cstdio>
 #include <cstring>
 
 #include "screens.h"
@@ -46,11 +45,7 @@ int main(int argc, char* argv[]) {
         QCoreApplication text(argc, argv);
         processOptions(text);  // prints and exits
     }
-    // Without a display Qt would abort, blaming the installation.
-    if (const auto missing = ondivar::view::missingDisplay(argc, argv)) {
-        std::fprintf(stderr, "%s\n", qPrintable(*missing));
-        return 1;
-    }
+    ondivar::view::sayWhenNoDisplay();
     QApplication app(argc, argv);
     processOptions(app);
     // The screens decide when the program ends, not the last window.

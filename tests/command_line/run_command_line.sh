@@ -80,8 +80,8 @@ check "no DISPLAY" 1 "" "Ondivar 96 : impossible d'ouvrir l'affichage, DISPLAY n
 check "no X server at DISPLAY" 1 "" \
     "Ondivar 96 : impossible d'ouvrir l'affichage :$none (DISPLAY), aucun serveur X n'y répond." DISPLAY=":$none"
 
-# A fresh X server, started as xvfb-run starts one (without -noreset): the
-# tutor's look at its display lets it through, and Qt opens it.
+# A fresh X server, started as xvfb-run starts one (without -noreset): Qt
+# opens it, and the tutor goes as far as reading its options.
 Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$WORK/display" 2>/dev/null &
 XVFB_PID=$!
 for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done

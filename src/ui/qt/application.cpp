@@ -8,11 +8,8 @@
 #include <QPointer>
 #include <QProxyStyle>
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 
@@ -110,59 +107,42 @@ public:
     }
 };
 
-// The value after one of Qt's own options (-NAME or --NAME), else empty.
-QByteArray qtOption(int argc, char* argv[], const char* name) {
-    for (int i = 1; i + 1 < argc; ++i) {
-        const char* option = std::strncmp(argv[i], "--", 2) == 0 ? argv[i] + 1 : argv[i];
-        if (option[0] == '-' && std::strcmp(option + 1, name) == 0) return argv[i + 1];
-    }
-    return {};
-}
+}  // namespace
 
-// Whether an X server listens on the local display NUMBER: its socket, the
-// abstract one first as the X libraries try it, then the file. The connection
-// ends before the X handshake, so the server sees no client come and go: one
-// whose last client leaves resets (Xvfb without -noreset), and Qt's own
-// connection just after would wait for it or fail.
-bool localXServerListens(int number) {
-    const QByteArray path = "/tmp/.X11-unix/X" + QByteArray::number(number);
-    for (const std::size_t abstract : {1, 0}) {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::memcpy(address.sun_path + abstract, path.constData(), static_cast<std::size_t>(path.size()));
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd < 0) return true;  // no telling: Qt will
-        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + abstract + path.size());
-        const bool listens = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
-        ::close(fd);
-        if (listens) return true;
+namespace {
+
+// Qt's own messages while the tutor runs: where its X11 platform could not
+// connect to the display, Qt aborts (with a core dump) on a message that
+// blames the installation. Instead one French line says so, and the program
+// ends with status 1.
+QtMessageHandler qtMessages = nullptr;
+bool displayUnreachable = false;
+QString unreachableDisplay;
+
+void watchForNoDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    static const QString noConnection = QStringLiteral("could not connect to display");
+    const bool platform = context.category != nullptr && std::strncmp(context.category, "qt.qpa.", 7) == 0;
+    if (platform && message.startsWith(noConnection)) {
+        displayUnreachable = true;
+        unreachableDisplay = message.mid(noConnection.size()).trimmed();
+        return;
     }
-    return false;
+    if (displayUnreachable && platform) return;  // Qt's account of the plugin that failed
+    if (displayUnreachable && type == QtFatalMsg) {
+        const QString line =
+            unreachableDisplay.isEmpty()
+                ? QStringLiteral("Ondivar 96 : impossible d'ouvrir l'affichage, DISPLAY n'est pas défini.")
+                : QStringLiteral("Ondivar 96 : impossible d'ouvrir l'affichage %1 (DISPLAY), aucun serveur X n'y répond.")
+                      .arg(unreachableDisplay);
+        std::fprintf(stderr, "%s\n", qPrintable(line));
+        std::_Exit(1);
+    }
+    qtMessages(type, context, message);
 }
 
 }  // namespace
 
-std::optional<QString> missingDisplay(int argc, char* argv[]) {
-    // X11 (xcb) when asked for, or by default outside a Wayland session.
-    QByteArray platform = qtOption(argc, argv, "platform");
-    if (platform.isEmpty()) platform = qgetenv("QT_QPA_PLATFORM");
-    if (platform.isEmpty()) {
-        if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE").contains("wayland")) return {};
-    } else if (platform != "xcb" && !platform.startsWith("xcb:")) {
-        return {};
-    }
-    const QByteArray option = qtOption(argc, argv, "display");
-    const QByteArray display = option.isEmpty() ? qgetenv("DISPLAY") : option;
-    if (display.isEmpty()) return QStringLiteral("Ondivar 96 : impossible d'ouvrir l'affichage, DISPLAY n'est pas défini.");
-    // A display of this machine, ":0" or "unix:0", with a screen or not (":0.1").
-    const qsizetype colon = display.lastIndexOf(':');
-    if (colon < 0 || !(colon == 0 || display.first(colon) == "unix")) return {};
-    bool isNumber = false;
-    const int number = display.mid(colon + 1).split('.').constFirst().toInt(&isNumber);
-    if (!isNumber || localXServerListens(number)) return {};
-    return QStringLiteral("Ondivar 96 : impossible d'ouvrir l'affichage %1 (%2), aucun serveur X n'y répond.")
-        .arg(QString::fromLocal8Bit(display), option.isEmpty() ? QStringLiteral("DISPLAY") : QStringLiteral("-display"));
-}
+void sayWhenNoDisplay() { qtMessages = qInstallMessageHandler(watchForNoDisplay); }
 
 QIcon programIcon() {
     // Made once and kept to the end (its pixmaps must not outlive the application).

@@ -1,18 +1,14 @@
 #pragma once
 
 #include <QIcon>
-#include <QString>
-#include <optional>
 
 namespace ondivar::view {
 
-// Why the display that Qt is to open cannot be opened, as one French line
-// for standard error; nothing when it can be, or when only Qt can tell (a
-// platform other than X11's such as offscreen, a Wayland session, an X server
-// on another host). Qt itself would abort with a core dump, blaming the
-// installation. The display is Qt's -display option, else DISPLAY; the
-// platform -platform, else QT_QPA_PLATFORM. Before the QApplication.
-std::optional<QString> missingDisplay(int argc, char* argv[]);
+// Where Qt cannot connect to the X display, it aborts with a core dump,
+// blaming the installation; from this call on, the tutor says instead in one
+// French line that the display (DISPLAY) could not be opened, and ends with
+// status 1. Before the QApplication.
+void sayWhenNoDisplay();
 
 // The tutor as a desktop program: its maker and the name of its desktop entry
 // (ondivar96.desktop). Needs the QApplication.
