@@ -12,12 +12,18 @@ round to round), medians over the rounds:
   memory     peak resident memory of those same runs, against the bare window
              plus the pixels of the pictures the title screen shows
   openings   the first opening of every screen in a process of the tutor
-             and its warm (second) opening, against the first and the second
-             opening of a blank window of the same flags and size in a process
-             of its own; the title screen is the first window of the process,
-             every other screen opens after it, as in every run (the title's
-             opening, the first to show text, is the start-up figure's: it is
-             set beside the bare window with text's first opening)
+             and its warm (second) opening, against a blank window of the same
+             flags and size in a process of its own. The title screen is the
+             first window of the process, every other screen opens after it,
+             as in every run: a screen's first opening is set against the
+             blank window's opening after a first window of its process too,
+             the bare window with text, shown to its first paint and closed as
+             the title is; per screen, by kind (main window, lessons,
+             questions, pages), with the median and the worst of each kind and
+             of all. The warm openings are set against the second opening of
+             a blank window that was the first of its process; the title's
+             opening, the first to show text, against the first opening of a
+             blank window, and beside the bare window with text's
 
   bench.py BUILD_DIR [--pairs N] [--open-pairs N] [--phases] [--smoke]
 
@@ -202,39 +208,71 @@ def phases(build, name, env, pairs):
         print(f"  {label:<60} {''.join(cells)}")
 
 
+GROUPS = {"main": "main window", "lesson": "lessons", "question": "questions", "page": "pages"}
+
+
+def verdict(ratio, limit):
+    return f"{ratio:5.2f} (limit {limit:.2f}: {'within' if ratio <= limit else 'OVER'})".ljust(28)
+
+
 def openings(build, name, env, pairs):
     """Every screen's first and warm opening against a blank window's. The
-    title screen is the first window of a run; every other screen opens after
-    it, as in a run, and is held to the limit."""
-    screens = subprocess.run([f"{build}/benchmarks/bench-open-screen", "--list"], env=env, check=True,
-                             capture_output=True, text=True).stdout.split()
-    title = screens[0]
-    first_ratios, warm_ratios = [], []
+    title screen is the first window of a run, set against a blank window that
+    is the first of its process; every other screen opens after it, as in a
+    run, and its first opening is set against a blank window that opens after
+    the bare window with text, and held to the limit."""
+    listed = subprocess.run([f"{build}/benchmarks/bench-open-screen", "--list"], env=env, check=True,
+                            capture_output=True, text=True).stdout.split()
+    kinds = dict(zip(listed[::2], listed[1::2]))
+    title = listed[0]
+    # The title, then the others a kind after another, in the tutor's order within each.
+    screens = [title] + [s for group in GROUPS for s in kinds if kinds[s] == group]
+    if len(screens) != len(kinds):
+        sys.exit(f"screens of no known kind: {', '.join(s for s in kinds if s not in screens)}")
+    first_ratios, warm_ratios, first_costs = {}, [], []
+    ms = lambda runs, which: statistics.median(int(r[which]) for r in runs) / 1e6
+    heading = None
     for screen in screens:
+        if screen != title and kinds[screen] != heading:
+            heading = kinds[screen]
+            print(f"{GROUPS[heading]}:")
         facts = parse(run([f"{build}/benchmarks/bench-open-screen", screen], env)[2])
         flags, size = facts["window"].split()
         blank_argv = [f"{build}/benchmarks/bench-bare-window", "--blank", "--open-time", "--flags", flags,
                       "--size", size]
-        tutor, blank = interleaved(pairs, lambda: parse(run([f"{build}/benchmarks/bench-open-screen", screen], env)[2]),
-                                   lambda: parse(run(blank_argv, env)[2]))
-        limit = None if screen == title else LIMITS["first opening"]
-        for which, ratios in (("first", first_ratios), ("warm", warm_ratios)):
-            ours = statistics.median(int(t[which]) for t in tutor) / 1e6
-            theirs = statistics.median(int(b[which]) for b in blank) / 1e6
-            ratio = line(f"{which} opening of {screen}, {name}", ours, theirs, "ms", limit if which == "first" else None)
-            if screen != title:
-                ratios.append(ratio)
+        measures = [lambda: parse(run([f"{build}/benchmarks/bench-open-screen", screen], env)[2]),
+                    lambda: parse(run(blank_argv, env)[2])]
+        if screen != title:
+            measures.append(lambda: parse(run(blank_argv + ["--after-text"], env)[2]))
+        tutor, blank, *after_text = interleaved(pairs, *measures)
+        if screen == title:
+            line(f"first opening of {screen}, {name}", ms(tutor, "first"), ms(blank, "first"), "ms")
+        else:
+            ratio = line(f"  first opening of {screen}, {name}", ms(tutor, "first"), ms(after_text[0], "first"), "ms",
+                         LIMITS["first opening"])
+            first_ratios.setdefault(kinds[screen], []).append(ratio)
+            first_costs.append(ms(blank, "first") / ms(after_text[0], "first"))
+        ratio = line(f"{'' if screen == title else '  '}warm opening of {screen}, {name}", ms(tutor, "warm"),
+                     ms(blank, "warm"), "ms")
+        if screen != title:
+            warm_ratios.append(ratio)
     # The title screen, the first window of the process, shows the first text:
     # set against the same yardstick, the barest window with text.
     text_argv = [f"{build}/benchmarks/bench-bare-window", "--open-time"]
     text, blank = interleaved(pairs, lambda: parse(run(text_argv, env)[2]),
                               lambda: parse(run(text_argv + ["--blank"], env)[2]))
-    line(f"first opening of the bare window with text, {name}", statistics.median(int(t["first"]) for t in text) / 1e6,
-         statistics.median(int(b["first"]) for b in blank) / 1e6, "ms")
-    count = len(first_ratios)
-    print(f"{f'first opening, median of {count} screens, {name}':<44} ratio {statistics.median(first_ratios):5.2f}  "
-          f"worst {max(first_ratios):5.2f}  (limit {LIMITS['first opening']:.2f})")
-    print(f"{f'warm opening, median of {count} screens, {name}':<44} ratio {statistics.median(warm_ratios):5.2f}")
+    line(f"first opening of the bare window with text, {name}", ms(text, "first"), ms(blank, "first"), "ms")
+    limit = LIMITS["first opening"]
+    print(f"first opening after the title, {name}, against a blank window's opening after the bare window with text:")
+    everyone = [r for group in first_ratios.values() for r in group]
+    for group, ratios in list(first_ratios.items()) + [("all", everyone)]:
+        label = f"all {len(ratios)} screens" if group == "all" else f"{GROUPS[group]} ({len(ratios)})"
+        print(f"  {label:<18} median ratio {verdict(statistics.median(ratios), limit)} "
+              f"worst {verdict(max(ratios), limit)}".rstrip(), flush=True)
+    print(f"{f'warm opening, median of {len(warm_ratios)} screens, {name}':<44} ratio {statistics.median(warm_ratios):5.2f}")
+    print(f"  for scale: a blank window's opening as the first window of its process is "
+          f"{statistics.median(first_costs):.2f} times its opening after the window with text "
+          f"(median of {len(first_costs)} sizes)")
 
 
 def main():

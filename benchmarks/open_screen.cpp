@@ -7,11 +7,14 @@
 // The title is the first window of every run: a screen other than the title
 // opens after it, as in a run; the title is shown (up to its first paint) and
 // closed first. It prints "first NS", "warm NS" and "window FLAGS WxH", the
-// flags and size of the screen's window, for the first window of another
-// process, a blank one of the same kind, to be measured against
-// (bench-bare-window --blank --open-time --flags FLAGS --size WxH).
+// flags and size of the screen's window, for a blank window of the same kind
+// in another process to be measured against (bench-bare-window --blank
+// --open-time --flags FLAGS --size WxH, with --after-text for a screen that
+// opens after the title).
 //
-//   bench-open-screen --list            every screen's name, the title's first
+//   bench-open-screen --list            every screen's name and kind ("title",
+//                                       "main", "lesson", "question" or
+//                                       "page"), the title's first
 //   bench-open-screen --pictures NAME   "pictures BYTES": the pixels of the
 //                                       whole pictures the screen shows, at 1x
 #include <QApplication>
@@ -33,8 +36,23 @@ namespace {
 
 using namespace ondivar;
 
-// The screen main() opens first.
+// The screen main() opens first, and the main window it leads to.
 const std::string kTitle = "Animat";
+const std::string kMainWindow = "Ondivar";
+
+// What kind of screen it is, by the part of the tutor that registers it; the
+// shell's screens other than the title and the main window are pages.
+std::string kind(const std::string& name) {
+    if (name == kTitle) return "title";
+    if (name == kMainWindow) return "main";
+    ui::Registry lessonScreens;
+    lessons::registerScreens(lessonScreens);
+    if (lessonScreens.has(name)) return "lesson";
+    ui::Registry questionScreens;
+    quizzes::registerScreens(questionScreens);
+    if (questionScreens.has(name)) return "question";
+    return "page";
+}
 
 long long pictureBytes(const std::string& name) {
     ui::RecordingHost host;
@@ -58,9 +76,15 @@ long long pictureBytes(const std::string& name) {
 int main(int argc, char* argv[]) {
     const std::string first = argc > 1 ? argv[1] : "";
     if (first == "--list") {
-        std::printf("%s\n", kTitle.c_str());
+        for (const std::string& name : {kTitle, kMainWindow}) {
+            if (!allScreens().has(name)) {
+                std::fprintf(stderr, "the tutor has no screen %s\n", name.c_str());
+                return 2;
+            }
+        }
+        std::printf("%s %s\n", kTitle.c_str(), kind(kTitle).c_str());
         for (const std::string& name : allScreens().names()) {
-            if (name != kTitle) std::printf("%s\n", name.c_str());
+            if (name != kTitle) std::printf("%s %s\n", name.c_str(), kind(name).c_str());
         }
         return 0;
     }
