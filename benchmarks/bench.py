@@ -229,7 +229,7 @@ def openings(build, name, env, pairs):
     screens = [title] + [s for group in GROUPS for s in kinds if kinds[s] == group]
     if len(screens) != len(kinds):
         sys.exit(f"screens of no known kind: {', '.join(s for s in kinds if s not in screens)}")
-    first_ratios, warm_ratios, first_costs = {}, [], []
+    first_ratios, first_times, warm_ratios, first_costs = {}, {}, [], []
     ms = lambda runs, which: statistics.median(int(r[which]) for r in runs) / 1e6
     heading = None
     for screen in screens:
@@ -251,6 +251,7 @@ def openings(build, name, env, pairs):
             ratio = line(f"  first opening of {screen}, {name}", ms(tutor, "first"), ms(after_text[0], "first"), "ms",
                          LIMITS["first opening"])
             first_ratios.setdefault(kinds[screen], []).append(ratio)
+            first_times.setdefault(kinds[screen], []).append(ms(tutor, "first"))
             first_costs.append(ms(blank, "first") / ms(after_text[0], "first"))
         ratio = line(f"{'' if screen == title else '  '}warm opening of {screen}, {name}", ms(tutor, "warm"),
                      ms(blank, "warm"), "ms")
@@ -264,11 +265,14 @@ def openings(build, name, env, pairs):
     line(f"first opening of the bare window with text, {name}", ms(text, "first"), ms(blank, "first"), "ms")
     limit = LIMITS["first opening"]
     print(f"first opening after the title, {name}, against a blank window's opening after the bare window with text:")
-    everyone = [r for group in first_ratios.values() for r in group]
-    for group, ratios in list(first_ratios.items()) + [("all", everyone)]:
+    first_ratios["all"] = [r for group in GROUPS for r in first_ratios.get(group, [])]
+    first_times["all"] = [t for group in GROUPS for t in first_times.get(group, [])]
+    for group, ratios in first_ratios.items():
         label = f"all {len(ratios)} screens" if group == "all" else f"{GROUPS[group]} ({len(ratios)})"
         print(f"  {label:<18} median ratio {verdict(statistics.median(ratios), limit)} "
-              f"worst {verdict(max(ratios), limit)}".rstrip(), flush=True)
+              f"worst {verdict(max(ratios), limit)} "
+              f"(the tutor's: median {statistics.median(first_times[group]):.1f} ms, "
+              f"longest {max(first_times[group]):.1f} ms)", flush=True)
     print(f"{f'warm opening, median of {len(warm_ratios)} screens, {name}':<44} ratio {statistics.median(warm_ratios):5.2f}")
     print(f"  for scale: a blank window's opening as the first window of its process is "
           f"{statistics.median(first_costs):.2f} times its opening after the window with text "
