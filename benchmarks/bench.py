@@ -212,7 +212,7 @@ GROUPS = {"main": "main window", "lesson": "lessons", "question": "questions", "
 
 
 def verdict(ratio, limit):
-    return f"{ratio:5.2f} (limit {limit:.2f}: {'within' if ratio <= limit else 'OVER'})".ljust(28)
+    return f"{ratio:5.2f} {'within' if ratio <= limit else 'OVER':<6}"
 
 
 def openings(build, name, env, pairs):
@@ -264,15 +264,15 @@ def openings(build, name, env, pairs):
                               lambda: parse(run(text_argv + ["--blank"], env)[2]))
     line(f"first opening of the bare window with text, {name}", ms(text, "first"), ms(blank, "first"), "ms")
     limit = LIMITS["first opening"]
-    print(f"first opening after the title, {name}, against a blank window's opening after the bare window with text:")
+    print(f"first opening after the title, {name}, against a blank window's opening after the bare window with text "
+          f"(limit {limit:.2f}):")
     first_ratios["all"] = [r for group in GROUPS for r in first_ratios.get(group, [])]
     first_times["all"] = [t for group in GROUPS for t in first_times.get(group, [])]
     for group, ratios in first_ratios.items():
         label = f"all {len(ratios)} screens" if group == "all" else f"{GROUPS[group]} ({len(ratios)})"
-        print(f"  {label:<18} median ratio {verdict(statistics.median(ratios), limit)} "
-              f"worst {verdict(max(ratios), limit)} "
-              f"(the tutor's: median {statistics.median(first_times[group]):.1f} ms, "
-              f"longest {max(first_times[group]):.1f} ms)", flush=True)
+        print(f"  {label:<18} median ratio {verdict(statistics.median(ratios), limit)}  "
+              f"worst {verdict(max(ratios), limit)}  (the tutor's openings: median "
+              f"{statistics.median(first_times[group]):4.1f} ms, longest {max(first_times[group]):4.1f} ms)", flush=True)
     print(f"{f'warm opening, median of {len(warm_ratios)} screens, {name}':<44} ratio {statistics.median(warm_ratios):5.2f}")
     print(f"  for scale: a blank window's opening as the first window of its process is "
           f"{statistics.median(first_costs):.2f} times its opening after the window with text "
