@@ -1,7 +1,6 @@
 #include "ui/qt/fonts.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -11,15 +10,15 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <QTextOption>
-#include <QtEndian>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <unordered_map>
 
 #include <fontconfig/fontconfig.h>
+
+#include "ui/qt/font_tables.h"
 
 namespace ondivar::view {
 
@@ -203,144 +202,22 @@ FontKey keyOf(const QFont& f) {
     return {f.family(), f.pixelSize(), f.weight(), f.italic(), int(f.hintingPreference()), int(f.styleStrategy())};
 }
 
-// The font files' own tables that the view reads: they are the face's,
-// whatever its size, hinting or smoothing; read once a face.
-struct FaceTables {
-    int unitsPerEm = 0;
-    int winAscent = 0;
-    int winDescent = 0;
-    QByteArray gasp;  // rendering by size
-    // Read from the face's own file: its Unicode character map (the
-    // subtable) and its advances ("hmtx", and how many it holds).
-    bool fromFile = false;
-    QByteArray cmap;
-    int cmapFormat = 0;
-    QByteArray hmtx;
-    int advanceCount = 0;
-
-    bool hasLineMetrics() const { return unitsPerEm > 0; }
-    bool hasGlyphs() const { return fromFile && hasLineMetrics() && cmapFormat != 0 && advanceCount > 0; }
-    quint32 glyph(char16_t c) const;
-    int advance(quint32 glyph, int pixelSize) const;
-};
-
-quint16 u16(const QByteArray& b, qsizetype at) { return qFromBigEndian<quint16>(b.constData() + at); }
-quint32 u32(const QByteArray& b, qsizetype at) { return qFromBigEndian<quint32>(b.constData() + at); }
-
-// The subtable of the character map that FreeType (and so Qt) reads a face's
-// characters by: Unicode's full range (Windows, format 12) where the face has
-// one, else its basic plane (format 4).
-void takeUnicodeMap(const QByteArray& cmap, FaceTables& t) {
-    if (cmap.size() < 4) return;
-    const int count = u16(cmap, 2);
-    int best = 0;
-    for (int i = 0; i < count && 4 + 8 * (i + 1) <= cmap.size(); ++i) {
-        const int platform = u16(cmap, 4 + 8 * i);
-        const int encoding = u16(cmap, 6 + 8 * i);
-        const quint32 offset = u32(cmap, 8 + 8 * i);
-        if (offset + 8 > quint32(cmap.size())) continue;
-        const int format = u16(cmap, offset);
-        const bool full = format == 12 && ((platform == 3 && encoding == 10) || (platform == 0 && encoding >= 4));
-        const bool basic = format == 4 && (platform == 3 && encoding == 1);
-        const int rank = full ? 2 : basic ? 1 : 0;
-        if (rank <= best) continue;
-        const quint32 length = format == 12 ? u32(cmap, offset + 4) : u16(cmap, offset + 2);
-        if (length < 16 || offset + length > quint32(cmap.size())) continue;
-        best = rank;
-        t.cmap = cmap.mid(offset, length);
-        t.cmapFormat = format;
-    }
-}
-
-quint32 FaceTables::glyph(char16_t c) const {
-    if (cmapFormat == 12) {
-        const quint32 groups = u32(cmap, 12);
-        for (quint32 i = 0; i < groups && 16 + 12 * (i + 1) <= quint32(cmap.size()); ++i) {
-            const quint32 first = u32(cmap, 16 + 12 * i);
-            const quint32 last = u32(cmap, 20 + 12 * i);
-            if (c < first) return 0;
-            if (c <= last) return u32(cmap, 24 + 12 * i) + (c - first);
-        }
-        return 0;
-    }
-    // Format 4: segments of codes, each with its ends, a delta and maybe an
-    // array of glyphs of its own.
-    const int segments = u16(cmap, 6) / 2;
-    const qsizetype ends = 14, starts = 16 + 2 * segments, deltas = 16 + 4 * segments, ranges = 16 + 6 * segments;
-    if (ranges + 2 * segments > cmap.size()) return 0;
-    for (int i = 0; i < segments; ++i) {
-        if (c > u16(cmap, ends + 2 * i)) continue;
-        const quint16 start = u16(cmap, starts + 2 * i);
-        if (c < start) return 0;
-        const quint16 delta = u16(cmap, deltas + 2 * i);
-        const quint16 range = u16(cmap, ranges + 2 * i);
-        if (range == 0) return quint16(c + delta);
-        const qsizetype at = ranges + 2 * i + range + 2 * (c - start);
-        if (at + 2 > cmap.size()) return 0;
-        const quint16 g = u16(cmap, at);
-        return g == 0 ? 0 : quint16(g + delta);
-    }
-    return 0;
-}
-
-// A glyph's advance at a size, in 1/64 pixel, unhinted: the file's advance
-// scaled as FreeType scales it (its "linear" advance, whole 1/64 pixels).
-int FaceTables::advance(quint32 glyph, int pixelSize) const {
-    const qint64 units = u16(hmtx, 4 * std::min<qint64>(glyph, advanceCount - 1));
-    const qint64 scale = ((qint64(pixelSize) * 64 << 16) + unitsPerEm / 2) / unitsPerEm;  // 16.16
-    const qint64 linear = (units * scale + 32) / 64;                                        // 16.16 pixels
-    return static_cast<int>(linear >> 10);
-}
-
-// The tables of a font file, by their tags; none if it cannot be read.
-std::map<QByteArray, QByteArray> tablesOfFile(const QString& path, const std::vector<QByteArray>& tags) {
-    std::map<QByteArray, QByteArray> tables;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray header = file.read(12);
-    if (header.size() < 12) return {};
-    const int count = qFromBigEndian<quint16>(header.constData() + 4);
-    const QByteArray directory = file.read(16 * count);
-    if (directory.size() < 16 * count) return {};
-    for (int i = 0; i < count; ++i) {
-        const char* entry = directory.constData() + 16 * i;
-        const QByteArray tag(entry, 4);
-        if (std::find(tags.begin(), tags.end(), tag) == tags.end()) continue;
-        if (!file.seek(qFromBigEndian<quint32>(entry + 8))) return {};
-        tables[tag] = file.read(qFromBigEndian<quint32>(entry + 12));
-    }
-    return tables;
-}
-
+// The face's tables, read once a face: from the face's own file where that
+// file alone gives Qt the face, with its character map and advances; else
+// from Qt's font, without them.
 const FaceTables& faceTables(const QFont& font) {
     static QHash<FontKey, FaceTables> cache;
     const FontKey face{font.family(), 0, font.weight(), font.italic(), 0, 0};
     if (auto it = cache.constFind(face); it != cache.constEnd()) return *it;
-    std::map<QByteArray, QByteArray> tables;
+    FontTables tables;
     if (const QString file = soleFiles().value(faceKey(font.family(), font.bold(), font.italic())); !file.isEmpty()) {
         tables = tablesOfFile(file, {"head", "OS/2", "gasp", "cmap", "hhea", "hmtx"});
     }
-    FaceTables t;
-    t.fromFile = !tables.empty();
-    if (!t.fromFile) {
+    if (tables.empty()) {
         const QRawFont raw = QRawFont::fromFont(font);
         for (const char* tag : {"head", "OS/2", "gasp"}) tables[tag] = raw.fontTable(tag);
     }
-    const QByteArray& head = tables["head"];
-    const QByteArray& os2 = tables["OS/2"];
-    if (head.size() >= 20 && os2.size() >= 78) {
-        t.unitsPerEm = qFromBigEndian<quint16>(head.constData() + 18);
-        t.winAscent = qFromBigEndian<quint16>(os2.constData() + 74);
-        t.winDescent = qFromBigEndian<quint16>(os2.constData() + 76);
-    }
-    t.gasp = tables["gasp"];
-    if (t.fromFile) {
-        takeUnicodeMap(tables["cmap"], t);
-        const QByteArray& hhea = tables["hhea"];
-        t.hmtx = tables["hmtx"];
-        if (hhea.size() >= 36) t.advanceCount = std::min<int>(u16(hhea, 34), t.hmtx.size() / 4);
-    }
-    return *cache.insert(face, t);
+    return *cache.insert(face, readFaceTables(tables));
 }
 
 // The font as Qt draws it, kept: QRawFont::fromFont looks its engine up anew at each call.
@@ -360,20 +237,8 @@ QTextOption designMetrics() {
 }
 
 // Whether the font file's table of rendering by size (its "gasp" table) asks
-// for grey, anti-aliased pixels at the font's size; a font without one is
-// smoothed at every size.
-bool smoothedAtItsSize(const QFont& font) {
-    constexpr quint16 kDoGray = 0x0002;
-    const QByteArray& gasp = faceTables(font).gasp;
-    if (gasp.size() < 4) return true;
-    const int ranges = qFromBigEndian<quint16>(gasp.constData() + 2);
-    for (int i = 0; i < ranges && 8 + 4 * i <= gasp.size(); ++i) {
-        const int maxPixels = qFromBigEndian<quint16>(gasp.constData() + 4 + 4 * i);
-        if (font.pixelSize() > maxPixels) continue;
-        return (qFromBigEndian<quint16>(gasp.constData() + 6 + 4 * i) & kDoGray) != 0;
-    }
-    return true;
-}
+// for grey, anti-aliased pixels at the font's size.
+bool smoothedAtItsSize(const QFont& font) { return faceTables(font).smoothedAt(font.pixelSize()); }
 
 // Whether the characters can be taken one by one from the face's character
 // map: no control or format characters (tabs, soft hyphens, joiners), no
