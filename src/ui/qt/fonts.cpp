@@ -211,7 +211,7 @@ const FaceTables& faceTables(const QFont& font) {
     if (auto it = cache.constFind(face); it != cache.constEnd()) return *it;
     FontTables tables;
     if (const QString file = soleFiles().value(faceKey(font.family(), font.bold(), font.italic())); !file.isEmpty()) {
-        tables = tablesOfFile(file, {"head", "OS/2", "gasp", "cmap", "hhea", "hmtx"});
+        tables = tablesOfFile(file, {"head", "OS/2", "gasp", "cmap", "hhea", "hmtx", "maxp"});
     }
     if (tables.empty()) {
         const QRawFont raw = QRawFont::fromFont(font);

@@ -1,0 +1,79 @@
+// The tutor with font files that its reader of font tables cannot read:
+// copies of the faces' files whose character map points 4 GB beyond its
+// end, under a font configuration with no fonts of its own (ctest gives it
+// one), so that the faces come from those files alone.
+#include <QDir>
+#include <QFile>
+#include <QRawFont>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include "ui/qt/fonts.h"
+#include "ui/qt/screen_window.h"
+#include "../every_screen.h"
+
+using namespace ondivar;
+
+namespace {
+
+const char kFontFolder[] = "/usr/share/fonts/truetype/liberation2";
+
+// The font file with every record of its character map at this offset.
+QByteArray withMapRecordsAt(QByteArray file, quint32 offset) {
+    const int tables = qFromBigEndian<quint16>(file.constData() + 4);
+    for (int i = 0; i < tables; ++i) {
+        const char* record = file.constData() + 12 + 16 * i;
+        if (QByteArray(record, 4) != "cmap") continue;
+        const qsizetype cmap = qFromBigEndian<quint32>(record + 8);
+        const int count = qFromBigEndian<quint16>(file.constData() + cmap + 2);
+        for (int r = 0; r < count; ++r) qToBigEndian(offset, file.data() + cmap + 8 + 8 * r);
+    }
+    return file;
+}
+
+}  // namespace
+
+class TestBrokenFonts : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+
+private slots:
+    void initTestCase() {
+        QVERIFY(folder.isValid());
+        const QStringList files = QDir(QString::fromLatin1(kFontFolder)).entryList({"Liberation*.ttf"});
+        QVERIFY(!files.isEmpty());
+        for (const QString& name : files) {
+            QFile in(QDir(QString::fromLatin1(kFontFolder)).filePath(name));
+            QFile out(folder.filePath(name));
+            QVERIFY(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
+            out.write(withMapRecordsAt(in.readAll(), 0xFFFFFFFC));
+        }
+        // Qt takes the faces all the same: its font engine passes the broken records over.
+        QCOMPARE(view::loadFaces(folder.path()), QString());
+    }
+
+    // The reader refuses the faces' character maps: the labels take their
+    // glyphs from Qt's font (its engine reads the faces' glyph names instead).
+    void labels_take_their_glyphs_from_qt() {
+        const QString text = QStringLiteral("Le carré");
+        for (const ui::Font& font : {ui::fonts::sans, ui::fonts::sansBold, ui::fonts::timesBoldItalic975}) {
+            const QFont f = view::toQFont(font);
+            const QList<quint32> glyphs = view::shapedText(text, f).glyphs();
+            QCOMPARE(glyphs, QRawFont::fromFont(f).glyphIndexesForString(text));
+            QVERIFY(!glyphs.contains(0u));
+        }
+    }
+
+    void every_screen_opens_and_draws() {
+        testing_screens::forEveryScreen([](ui::Screen& screen, ui::Desktop& desktop) {
+            const auto window = view::createWindow(screen, desktop);
+            window->show();
+            QVERIFY2(!window->grab().isNull(), screen.name.c_str());
+        });
+    }
+};
+
+QTEST_MAIN(TestBrokenFonts)
+#include "tst_broken_fonts.moc"
