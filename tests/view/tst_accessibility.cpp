@@ -1,11 +1,14 @@
 // What a screen reader gets of the screens: their accessible trees, walked
 // as the platform's accessibility walks them.
 #include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <algorithm>
 
 #include "screens.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/message_dialog.h"
 #include "ui/qt/screen_window.h"
 #include "ui/recording_host.h"
 #include "../every_screen.h"
@@ -38,6 +41,29 @@ void collect(QAccessibleInterface* node, QList<QAccessibleInterface*>& found) {
 bool has(const QList<Node>& nodes, QAccessible::Role role, const QString& name) {
     return std::any_of(nodes.begin(), nodes.end(),
                        [&](const Node& n) { return n.role == role && n.name == name && !n.invisible; });
+}
+
+// What a screen reader can do with a node: press it, show its menu...
+QStringList actionsOf(QAccessibleInterface* node) {
+    QAccessibleActionInterface* actions = node->actionInterface();
+    return actions != nullptr ? actions->actionNames() : QStringList();
+}
+
+// The names of a node's children, in the order a screen reader reads them.
+QStringList childNames(QAccessibleInterface* node) {
+    QStringList names;
+    for (int i = 0; i < node->childCount(); ++i) names << node->child(i)->text(QAccessible::Name);
+    return names;
+}
+
+// The buttons of a window in the order Tab goes round them, from this one.
+QList<QObject*> inTabOrder(QWidget& window, QObject* first) {
+    QList<QObject*> buttons;
+    for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain()) {
+        if (qobject_cast<QPushButton*>(w) != nullptr) buttons << w;
+    }
+    const qsizetype from = buttons.indexOf(first);
+    return from < 0 ? buttons : buttons.mid(from) + buttons.first(from);
 }
 
 }  // namespace
@@ -89,6 +115,8 @@ private slots:
         QTest::newRow("the main window") << "Ondivar" << QAccessible::Window << " Ondivar 96";
         QTest::newRow("a screen with a taskbar button") << "Unites" << QAccessible::Window
                                                         << QString::fromUtf8(" Ondivar 96 - Unités.");
+        // No caption, no title bar: named by the program its picture shows.
+        QTest::newRow("the title screen") << "Animat" << QAccessible::Window << "Ondivar 96";
     }
     void windows_read_as_windows() {
         QFETCH(QString, screen);
@@ -142,6 +170,112 @@ private slots:
                          qPrintable(QString::fromStdString(screen.name) + ": text of no label: " + n->text(QAccessible::Name)));
             }
         });
+    }
+
+    // The title screen's children, top to bottom and left to right, as
+    // they lie (their widgets and drawing were made in another order):
+    // the hidden line over the title, the edition, the request, the two
+    // buttons at one place, the two badges' captions.
+    void a_screen_reads_its_controls_in_reading_order() {
+        std::unique_ptr<QWidget> window;
+        tree("Animat", window);
+        QAccessibleInterface* title = QAccessible::queryAccessibleInterface(window.get());
+        QCOMPARE(childNames(title), QStringList({QString::fromUtf8("vous a présenté"), "1993/97",
+                                                 QString::fromUtf8("En priorité, veuillez lire tout le menu «A propos», merci. "),
+                                                 "Ouvrir", "Fermer", "Membre de l'", "Membre du"}));
+    }
+
+    // Within a frame too: the note at the top right, level with the figure's
+    // top corners, after them; the given fact below.
+    void a_frame_reads_its_controls_in_reading_order() {
+        std::unique_ptr<QWidget> window;
+        tree("Parodie", window);
+        QList<QAccessibleInterface*> nodes;
+        collect(QAccessible::queryAccessibleInterface(window.get()), nodes);
+        const auto frame = std::find_if(nodes.begin(), nodes.end(), [](QAccessibleInterface* n) {
+            return n->role() == QAccessible::Grouping && n->text(QAccessible::Name) == "Figure";
+        });
+        QVERIFY(frame != nodes.end());
+        QCOMPARE(childNames(*frame),
+                 QStringList({"B", "C", QString::fromUtf8("D'après un sujet du brevet des collèges, tiré d'un manuel de troisième."),
+                              QString::fromUtf8("Donnée :  â = ê = î"), QString::fromUtf8("ê"), "A", QString::fromUtf8("â"), "O",
+                              QString::fromUtf8("î"), "D"}));
+    }
+
+    // On every screen a screen reader meets the buttons in the order Tab goes
+    // round them, and reads a name for everything it can press; every window
+    // has a name.
+    void every_screen_reads_its_buttons_in_tab_order_and_names_what_it_can_press() {
+        testing_screens::forEveryScreen([](ui::Screen& screen, ui::Desktop& desktop) {
+            const auto window = view::createWindow(screen, desktop);
+            window->show();
+            QList<QAccessibleInterface*> nodes;
+            collect(QAccessible::queryAccessibleInterface(window.get()), nodes);
+            const QString where = QString::fromStdString(screen.name);
+            QVERIFY2(!nodes.first()->text(QAccessible::Name).isEmpty(), qPrintable(where + ": a window without a name"));
+            QList<QObject*> buttons;
+            for (QAccessibleInterface* n : nodes) {
+                if (n->role() == QAccessible::PushButton) buttons << n->object();
+                if (!actionsOf(n).isEmpty() && !n->state().invisible) {
+                    QVERIFY2(!n->text(QAccessible::Name).isEmpty(),
+                             qPrintable(where + ": " + actionsOf(n).join(',') + " with no name"));
+                }
+            }
+            if (!buttons.isEmpty()) QCOMPARE(buttons, inTabOrder(*window, buttons.first()));
+        });
+    }
+
+    // The main window's menu bar, first of the window as it lies above the
+    // inside: its seven empty slots between the entries read as separators,
+    // with nothing to press, each where it lies on the bar.
+    void the_menu_bars_empty_slots_read_as_separators() {
+        std::unique_ptr<QWidget> window;
+        tree("Ondivar", window);
+        QAccessibleInterface* main = QAccessible::queryAccessibleInterface(window.get());
+        QAccessibleInterface* bar = main->child(0);
+        QCOMPARE(bar->role(), QAccessible::MenuBar);
+        QCOMPARE(main->child(1)->role(), QAccessible::Client);
+        QStringList read;
+        int separators = 0;
+        for (int i = 0; i < bar->childCount(); ++i) {
+            QAccessibleInterface* entry = bar->child(i);
+            QCOMPARE(bar->indexOfChild(entry), i);
+            QCOMPARE(entry->parent(), bar);
+            QVERIFY(!entry->state().invisible);
+            QVERIFY(bar->rect().contains(entry->rect()) && !entry->rect().isEmpty());
+            if (entry->role() == QAccessible::Separator) {
+                ++separators;
+                QVERIFY(actionsOf(entry).isEmpty());
+                QCOMPARE(entry->text(QAccessible::Name), QString());
+                QCOMPARE(bar->childAt(entry->rect().center().x(), entry->rect().center().y()), entry);
+            } else {
+                read << entry->text(QAccessible::Name);
+            }
+        }
+        QCOMPARE(separators, 7);
+        QCOMPARE(read, QStringList({"Sujets", "Calcul", QString::fromUtf8("Unités"), "Volumes", "A propos", "Aide",
+                                    "Extra", "?"}));
+    }
+
+    // A box's icon reads the kind of box it shows.
+    void a_boxs_icon_reads_its_kind_data() {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("16 critical") << 16 << "Erreur";
+        QTest::newRow("32 question") << 32 << "Question";
+        QTest::newRow("48 exclamation") << 48 << "Avertissement";
+        QTest::newRow("64 information") << 64 << "Information";
+        QTest::newRow("65 information, OK and Cancel") << 65 << "Information";
+    }
+    void a_boxs_icon_reads_its_kind() {
+        QFETCH(int, style);
+        QFETCH(QString, name);
+        const auto box = view::makeMessageBox({"Ondivar 96 - Dico.", "Un texte.", style});
+        box->show();
+        QList<Node> nodes;
+        walk(QAccessible::queryAccessibleInterface(box.get()), nodes);
+        QVERIFY(has(nodes, QAccessible::Graphic, name));
+        QVERIFY(has(nodes, QAccessible::StaticText, QStringLiteral("Un texte.")));
     }
 };
 

@@ -1,11 +1,14 @@
 #include "ui/qt/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QMenuBar>
 #include <QWindow>
 #include <map>
 
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/reading_order.h"
 #include "ui/qt/screen_window.h"
 
 namespace ondivar::view {
@@ -24,31 +27,45 @@ QAccessible::Role roleOf(ui::Kind kind) {
     return kind == ui::Kind::Frame ? QAccessible::Grouping : QAccessible::StaticText;
 }
 
+// A window without a caption (the title screen) reads as the program whose
+// name its picture shows.
+const char kProgramName[] = "Ondivar 96";
+
 // One child of a widget that holds a layer, or of a drawn frame: a widget,
-// or a drawn label or frame (by its full name).
+// or a drawn label or frame (by its full name); where it lies in the layer's
+// widget.
 struct Node {
     QWidget* widget = nullptr;
     std::string drawn;
+    QRect place;
 };
 
 // A drawn control as a screen reader meets it: a label or frame, or, for a
-// picture box, the labels and frames it holds, back to front as the widgets
-// of the controls once were made; lines, shapes and images read as nothing.
-void addDrawn(const ShownControl& s, std::vector<Node>& nodes) {
+// picture box, the labels and frames it holds; lines, shapes and images read
+// as nothing.
+void addDrawn(const ControlLayer& layer, const ShownControl& s, std::vector<Node>& nodes) {
     if (isRead(s.control.kind)) {
-        nodes.push_back({nullptr, s.control.fullName()});
+        const std::string name = s.control.fullName();
+        nodes.push_back({nullptr, name, layer.drawn(name).place});
     } else if (s.control.kind == ui::Kind::PictureBox) {
-        for (auto it = s.held.rbegin(); it != s.held.rend(); ++it) addDrawn(*it, nodes);
+        for (auto it = s.held.rbegin(); it != s.held.rend(); ++it) addDrawn(layer, *it, nodes);
     }
+}
+
+// The children in reading order, as Tab goes through a screen's buttons;
+// controls at one place in the order their widgets were made, back to front.
+void putInReadingOrder(std::vector<Node>& nodes) {
+    sortInReadingOrder(nodes.begin(), nodes.end(), [](const Node& n) { return n.place; });
 }
 
 std::vector<Node> nodesOf(const ControlLayer& layer) {
     std::vector<Node> nodes;
     const auto& entries = layer.entries();
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        if (it->widget != nullptr) nodes.push_back({it->widget, {}});
-        else addDrawn(it->shown, nodes);
+        if (it->widget != nullptr) nodes.push_back({it->widget, {}, it->widget->geometry()});
+        else addDrawn(layer, it->shown, nodes);
     }
+    putInReadingOrder(nodes);
     return nodes;
 }
 
@@ -123,9 +140,11 @@ private:
     }
     std::vector<Node> children() const {
         std::vector<Node> nodes;
+        const ControlLayer* layer = holder_ ? ControlLayer::of(*holder_) : nullptr;
         if (const ControlLayer::Drawn d = drawn(); d.shown && d.shown->control.kind == ui::Kind::Frame) {
-            for (auto it = d.shown->held.rbegin(); it != d.shown->held.rend(); ++it) addDrawn(*it, nodes);
+            for (auto it = d.shown->held.rbegin(); it != d.shown->held.rend(); ++it) addDrawn(*layer, *it, nodes);
         }
+        putInReadingOrder(nodes);
         return nodes;
     }
     Holder* holder() const;
@@ -145,6 +164,9 @@ public:
     }
 
     QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->isWindow() && widget()->windowTitle().isEmpty()) {
+            return QString::fromUtf8(kProgramName);
+        }
         const auto* control = qobject_cast<const ControlWidget*>(widget());
         if (kind != QAccessible::Name || control == nullptr || !isRead(control->control().kind)) {
             return QAccessibleWidget::text(kind);
@@ -196,7 +218,7 @@ QAccessibleInterface* DrawnControl::parent() const {
         if (e.widget != nullptr) continue;
         bool found = false;
         const ShownControl* frame = frameHolding(e.shown, name_, nullptr, found);
-        if (found) return frame ? h->interfaceOf({nullptr, frame->control.fullName()}) : h;
+        if (found) return frame ? h->interfaceOf({nullptr, frame->control.fullName(), {}}) : h;
     }
     return h;
 }
@@ -217,7 +239,50 @@ int DrawnControl::indexOfChild(const QAccessibleInterface* child) const {
     return -1;
 }
 
+// An empty slot of a menu bar (an entry without a caption, which does
+// nothing): a separator, with nothing to press and no name, as a separator
+// of a menu reads.
+class MenuBarSlot : public QAccessibleInterface {
+public:
+    MenuBarSlot(QAction* action, QMenuBar* bar) : action_(action), bar_(bar) {}
+
+    bool isValid() const override { return action_ && bar_; }
+    QObject* object() const override { return action_; }
+    QWindow* window() const override { return bar_ ? bar_->window()->windowHandle() : nullptr; }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation) const override {
+        return {};
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(bar_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text) const override { return {}; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid()) return {};
+        return bar_->actionGeometry(action_).translated(bar_->mapToGlobal(QPoint(0, 0)));
+    }
+    QAccessible::Role role() const override { return QAccessible::Separator; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = !(isValid() && bar_->isVisible() && action_->isVisible());
+        state.disabled = true;
+        return state;
+    }
+
+private:
+    QPointer<QAction> action_;
+    QPointer<QMenuBar> bar_;
+};
+
 QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
+    if (auto* action = qobject_cast<QAction*>(object)) {
+        auto* bar = qobject_cast<QMenuBar*>(action->parent());
+        const bool slot = action->text().isEmpty() && !action->isSeparator() && action->menu() == nullptr;
+        return bar != nullptr && slot ? new MenuBarSlot(action, bar) : nullptr;
+    }
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr) return nullptr;
     if (auto* control = qobject_cast<ControlWidget*>(widget)) {
@@ -245,7 +310,7 @@ void drawnControlChanged(QWidget& holder, const ui::Control& control, QAccessibl
     if (!QAccessible::isActive() || !isRead(control.kind)) return;
     auto* h = dynamic_cast<Holder*>(QAccessible::queryAccessibleInterface(&holder));
     if (h == nullptr) return;
-    QAccessibleEvent e(h->interfaceOf({nullptr, control.fullName()}), event);
+    QAccessibleEvent e(h->interfaceOf({nullptr, control.fullName(), {}}), event);
     QAccessible::updateAccessibility(&e);
 }
 

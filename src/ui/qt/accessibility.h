@@ -15,7 +15,10 @@ namespace ondivar::view {
 // static text named by its shown text, a frame as a grouping named by its
 // caption, whether drawn by a widget of its own or by the widget that holds
 // it; a screen's window as a window, or a dialog where it is a dialog-type
-// window. Once is enough; createWindow calls it.
+// window, named by its caption (the program's name where it has none). The
+// controls of a screen, a frame or a picture box come in reading order, as
+// Tab goes through buttons (sortInReadingOrder). An empty slot of a menu bar
+// is a separator. Once is enough; createWindow calls it.
 void installAccessibility();
 
 // Tells the screen reader, when one listens, that a label or frame drawn by

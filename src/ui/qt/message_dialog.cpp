@@ -50,6 +50,17 @@ QMessageBox::Icon iconOf(ui::BoxIcon icon) {
     return QMessageBox::Information;
 }
 
+// What a screen reader reads of the box's icon: the kind of box it shows.
+QString iconName(ui::BoxIcon icon) {
+    switch (icon) {
+    case ui::BoxIcon::Critical: return QStringLiteral("Erreur");
+    case ui::BoxIcon::Question: return QStringLiteral("Question");
+    case ui::BoxIcon::Exclamation: return QStringLiteral("Avertissement");
+    case ui::BoxIcon::Information: break;
+    }
+    return QStringLiteral("Information");
+}
+
 // A line as the box shows it: blanks at its end would take no room in a
 // label, so they become non-breaking blanks.
 QString shownLine(const std::string& line) {
@@ -112,6 +123,9 @@ std::unique_ptr<QMessageBox> makeMessageBox(const ui::MessageBox& box) {
     dialog->setWindowTitle(QString::fromStdString(box.title));
     dialog->setWindowIcon(programIcon());
     dialog->setIcon(iconOf(box.icon()));
+    if (auto* icon = dialog->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) {
+        icon->setAccessibleName(iconName(box.icon()));
+    }
     dialog->setTextFormat(Qt::PlainText);
     dialog->setText(lines.join(u'\n'));
     dialog->setStandardButtons(box.hasCancel() ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);

@@ -9,13 +9,12 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include <algorithm>
-
 #include "ui/qt/accessibility.h"
 #include "ui/qt/application.h"
 #include "ui/qt/colours.h"
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/reading_order.h"
 #include "assets/painter.h"
 #include "ui/qt/taskbar.h"
 
@@ -216,21 +215,11 @@ void ScreenWidget::closeEvent(QCloseEvent* event) {
 
 namespace {
 
-// The buttons of a screen in reading order: rows from top to bottom, each from
-// left to right; a button whose top lies above the middle of a row's first
-// button belongs to that row.
+// The buttons of a screen in reading order (sortInReadingOrder).
 QList<QPushButton*> inReadingOrder(QWidget& inside) {
     QList<QPushButton*> buttons = inside.findChildren<QPushButton*>();
-    const auto place = [&](const QPushButton* b) { return QRect(b->mapTo(&inside, QPoint(0, 0)), b->size()); };
-    std::stable_sort(buttons.begin(), buttons.end(),
-                     [&](const QPushButton* a, const QPushButton* b) { return place(a).top() < place(b).top(); });
-    for (auto row = buttons.begin(); row != buttons.end();) {
-        const int middle = place(*row).center().y();
-        const auto end = std::find_if(row, buttons.end(), [&](const QPushButton* b) { return place(b).top() > middle; });
-        std::stable_sort(row, end,
-                         [&](const QPushButton* a, const QPushButton* b) { return place(a).left() < place(b).left(); });
-        row = end;
-    }
+    sortInReadingOrder(buttons.begin(), buttons.end(),
+                       [&](const QPushButton* b) { return QRect(b->mapTo(&inside, QPoint(0, 0)), b->size()); });
     return buttons;
 }
 
@@ -264,9 +253,12 @@ std::unique_ptr<QWidget> createWindow(ui::Screen& screen, ui::Desktop& desktop) 
     }
     auto window = std::make_unique<MainScreenWindow>(desktop, screen.name);
     window->setObjectName(QString::fromStdString(screen.name));
+    // The menu bar made first: a screen reader reads the window's parts in
+    // the order they were made, the bar before the inside below it.
+    QMenuBar& bar = *window->menuBar();
     auto* inside = new ScreenWidget(screen, desktop);
     window->setCentralWidget(inside);
-    buildMenuBar(*window->menuBar(), screen, desktop, *inside);
+    buildMenuBar(bar, screen, desktop, *inside);
     setUpWindow(*window, screen, window->menuBar()->sizeHint().height());
     setUpKeyboard(*inside);
     return window;
