@@ -18,10 +18,11 @@
 #   leaves the main window alone;
 # - "pages": the pages of the menu bar: "Extra", "Angles" and its "Dico";
 #   "Aide", "Menu" and page by page to the quiz help page, a wrong answer, the
-#   hint, the right answer and back to the main window; then a second, short
-#   run under a window manager (openbox, which puts a minimise button on every
-#   window, message boxes too): the pupil minimises the glossary box and
-#   clicks the main window, and the box must be back in front;
+#   hint, the right answer and back to the main window; then a second run
+#   under a window manager (openbox, which draws the title bars and puts a
+#   minimise button on every window, message boxes too): an answer box of
+#   three questions shows its title whole; the pupil minimises the glossary
+#   box and clicks the main window, and the box must be back in front;
 # - "keyboard": the first square question answered with Tab and Return alone,
 #   the pointer away from every window.
 #
@@ -29,7 +30,8 @@
 # bus daemon outlives it; the run fails if any process it started is still
 # there after it.
 #
-# Needs Xvfb, xdotool, xwininfo and xprop (x11-utils), import (imagemagick),
+# Needs Xvfb, xdotool, xwininfo, xprop and xmessage (x11-utils), import and
+# convert (imagemagick),
 # dbus-run-session and openbox; exits with 77 (skipped) when one of them is
 # missing. Only the last run
 # needs a window manager: windows get the keyboard by xdotool windowfocus, and
@@ -44,7 +46,7 @@ RUN=${3:?$usage}
 ARTIFACT_DIR=${ARTIFACT_DIR:-build/e2e-artifacts}
 TIMEOUT=${E2E_TIMEOUT:-10}  # seconds to wait for the windows of a step
 
-for tool in Xvfb xdotool xwininfo xprop import dbus-run-session openbox; do
+for tool in Xvfb xdotool xwininfo xprop xmessage import convert dbus-run-session openbox; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "SKIP: $tool is not installed (apt-get install xvfb xdotool x11-utils imagemagick dbus-daemon openbox)" >&2
         exit 77
@@ -83,6 +85,7 @@ cleanup() {
     local status=$? left pid
     if [ -n "$TUTOR_PID" ]; then kill "$TUTOR_PID" 2>/dev/null || true; fi
     if [ -n "$WM_PID" ]; then kill "$WM_PID" 2>/dev/null || true; fi
+    if [ -n "${RULER_PID:-}" ]; then kill "$RULER_PID" 2>/dev/null || true; fi
     if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
     wait 2>/dev/null || true
     sleep 0.2
@@ -145,10 +148,12 @@ fail() {
 }
 
 # "id<TAB>title" of every mapped top-level window with a title, menus and other
-# override-redirect popups left out.
+# override-redirect popups left out. Only the windows of programs are looked
+# at, those with a class (WM_CLASS): a window manager's frames hold dozens of
+# windows without one.
 window_list() {
     local id name
-    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+    for id in $(xdotool search --onlyvisible --class . 2>/dev/null); do
         name=$(xdotool getwindowname "$id" 2>/dev/null) || continue
         [ -n "$name" ] || continue
         xwininfo -id "$id" -all 2>/dev/null | grep -qi 'Override Redirect State: yes' && continue
@@ -238,8 +243,10 @@ shot main-window
 
 # ---- A topic ------------------------------------------------------------------------
 
+# The steps in $WALK, all of them, or up to the one whose shot is named by the
+# argument. TITLES holds the windows open after the last step taken.
 walk_topic() {
-    local shotname what how window argument windows titles
+    local shotname what how window argument windows
     while IFS=$'\t' read -r -u 3 shotname what how window argument windows; do
         step "$what ($how on \"$window\")"
         case $how in
@@ -254,10 +261,12 @@ walk_topic() {
         click) click_in "$window" $argument ;;
         *) fail "unknown step \"$how\"" ;;
         esac
-        IFS='|' read -r -a titles <<<"$windows"
-        expect_windows "${titles[@]}"
+        IFS='|' read -r -a TITLES <<<"$windows"
+        expect_windows "${TITLES[@]}"
         shot "$shotname"
+        [ "$shotname" = "${1:-}" ] && return 0
     done 3<<<"$WALK"
+    [ -z "${1:-}" ] || fail "the walk has no step \"$1\""
 }
 
 # ---- The pages of the menu bar -----------------------------------------------------
@@ -411,9 +420,15 @@ step "Quitter ends the program"
 quit_by_menu
 [ "$RUN" = pages ] || { echo "PASS: $STEP steps; screenshots in $ARTIFACT_DIR"; exit 0; }
 
-# ---- Under a window manager: a minimised box comes back ------------------------------
+# ---- Under a window manager ----------------------------------------------------------
+#
+# openbox draws the title bars: answer boxes show their titles whole; a minimised
+# box comes back.
 
 DICO="Ondivar 96 v.1.00 {32 bits} - Dico."
+TITLE="Ondivar 96"
+RULER_PID=""
+TITLES=()
 
 start_window_manager() {
     openbox >"$ARTIFACT_DIR/openbox.log" 2>&1 &
@@ -447,18 +462,119 @@ expect_in_front() {
     fail "\"$1\" is not in front (shown: ${id:-no}, active window: ${active:-none}, on top: ${top:-none})"
 }
 
-step "under openbox: the title screen, the main window, the first square lesson"
+# The parts of the title bar openbox draws for a window, one a line: id,
+# width and left edge. openbox puts a frame around the window (the frame is
+# the child of the root window that holds it), and in the frame a title bar:
+# the frame's child that holds windows lower than itself, the icon, the
+# title's label and the buttons (its corners and edges are 3 pixels thin).
+title_bar_parts() {
+    local frame=$1 parent root
+    root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+    while parent=$(xwininfo -tree -id "$frame" | awk '/Parent window id:/ { print $4 }') && [ "$((parent))" != "$((root))" ]; do
+        frame=$parent
+    done
+    # The frame's tree, each window one line deeper in than its parent.
+    xwininfo -tree -id "$frame" | awk '/^ +0x/ {
+        depth = match($0, /[^ ]/)
+        if (top == 0) top = depth
+        if (depth > top && inner == 0) inner = depth
+        split($(NF - 1), g, /[x+-]/)  # width, height, left, top
+        if (depth == top) bar = g[2]
+        else if (depth == inner && g[2] > 3 && g[2] < bar) print $1, g[1], g[3]
+    }'
+}
+
+# The title's label: the widest part of the title bar.
+title_label() {
+    local label
+    label=$(title_bar_parts "$1" | sort -k2,2n | tail -n1 | cut -d' ' -f1)
+    [ -n "$label" ] || fail "no title bar around window $1"
+    echo "$label"
+}
+
+# A click on the close box of the window with that title: the rightmost part
+# of its title bar, as openbox's title layout (icon, title, minimise,
+# maximise, close) puts it.
+click_close_box() {
+    local id box
+    id=$(window_id "$1")
+    [ -n "$id" ] || fail "no window \"$1\" to close"
+    box=$(title_bar_parts "$id" | sort -k3,3n | tail -n1 | cut -d' ' -f1)
+    [ -n "$box" ] || fail "no title bar around \"$1\""
+    xdotool mousemove --window "$box" 5 5 click 1
+}
+
+# How many columns of a title's label the title covers, as drawn now: the
+# columns that differ from the label's first one, its bare ground (openbox
+# draws the ground in rows, the same in every column).
+title_width() {
+    local label=$1 picture="$WORK/label.png" size
+    import -window "$label" "$picture"
+    size=$(identify -format '%wx%h' "$picture")
+    convert "$picture" \( +clone -crop "1x${size#*x}+0+0" +repage -scale "$size!" \) \
+        -compose difference -composite -colorspace gray -threshold 15% -format '%@' info: | cut -dx -f1
+}
+
+# The title of the window in front is drawn whole: as many columns of its
+# label as the same title takes on a window wide enough for it (an xmessage
+# window given that title), both in front. A title the window manager cut
+# ("QCM 1/4. Le c… é - réponse 1.") covers fewer.
+expect_whole_title() {
+    local title=$1 shown ruler="" whole
+    expect_in_front "$title"
+    shown=$(title_width "$(title_label "$(window_id "$title")")")
+    xmessage -name ondivar-ruler -title ondivar-ruler -geometry 1200x40+0+0 " " >/dev/null 2>&1 &
+    RULER_PID=$!
+    for _ in $(seq $((TIMEOUT * 10))); do
+        ruler=$(window_id ondivar-ruler)
+        [ -n "$ruler" ] && break
+        sleep 0.1
+    done
+    [ -n "$ruler" ] || fail "the ruler window did not open"
+    xprop -id "$ruler" -f _NET_WM_NAME 8u -set _NET_WM_NAME "$title"
+    xdotool windowactivate --sync "$ruler"
+    # The window manager tells the title it shows once it has taken it.
+    for _ in $(seq $((TIMEOUT * 10))); do
+        xprop -id "$ruler" _NET_WM_VISIBLE_NAME | grep -qxF "_NET_WM_VISIBLE_NAME(UTF8_STRING) = \"$title\"" && break
+        sleep 0.1
+    done
+    sleep 0.3  # and has drawn it
+    whole=$(title_width "$(title_label "$ruler")")
+    kill "$RULER_PID"
+    wait "$RULER_PID" 2>/dev/null || true
+    RULER_PID=""
+    expect_windows "${TITLES[@]}"
+    [ "$shown" = "$whole" ] || fail "the title \"$title\" is cut: it covers $shown columns of its title bar, $whole whole"
+}
+
+step "under openbox: the title screen, the main window"
 start_window_manager
 start_tutor
-expect_windows "Ondivar 96"
-keys_to "Ondivar 96" alt+o
+expect_windows "$TITLE"
+keys_to "$TITLE" alt+o
 expect_windows "$MAIN"
+
+# An answer box of questions whose boxes are narrower than their titles.
+for way in carre:qcarre tri_rect:Qtr_rct los:qlos2; do
+    WALK=$("$WALKER" "${way%%:*}")
+    walk_topic "${way#*:}-wrong"
+    box=${TITLES[-1]}
+    step "under openbox: the box \"$box\" shows its title whole"
+    expect_whole_title "$box"
+    shot "wm-${way#*:}-box"
+    close_box "$box"
+    unset 'TITLES[-1]'
+    expect_windows "${TITLES[@]}"
+    step "under openbox: the close box closes \"${TITLES[-1]}\""
+    click_close_box "${TITLES[-1]}"
+    expect_windows "$MAIN"
+done
+
+step "under openbox: the first square lesson, &Dico shows the glossary box"
 click_in "$MAIN" 25 10
 expect_menu
 xdotool key Down Return
 expect_windows "$MAIN" " Le carré (cours 1)"
-
-step "under openbox: &Dico shows the glossary box"
 keys_to " Le carré (cours 1)" alt+d
 expect_windows "$MAIN" " Le carré (cours 1)" "$DICO"
 expect_in_front "$DICO"

@@ -1,16 +1,21 @@
 // The modal box a model's message box becomes, looked at before it is shown.
+#include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 
 #include "assets/painter.h"
 #include "assets/pictures.h"
+#include "screens.h"
 #include "ui/qt/application.h"
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/message_dialog.h"
+#include "ui/recording_host.h"
 
 using namespace ondivar;
 
@@ -95,6 +100,54 @@ private slots:
         QVERIFY(label->width() >= label->sizeHint().width());  // nothing cut
         // Qt's own boxes wrap where they would grow wider than half the screen, or 500 pixels.
         if (lines == 1) QVERIFY(dialog->width() > std::min(screenWidth / 2, 500));
+    }
+
+    // Answer boxes whose lines are narrower than their titles. Each is wide
+    // enough for a title bar to show its title whole: the style's title bar at
+    // the box's width, with the icon and the minimise, maximise and close
+    // buttons a window manager puts on a box, has room for the title (in the
+    // title-bar font, bold) centred in it. Its lines and height are those of
+    // the same box under a short title.
+    void a_box_is_wide_enough_for_its_title_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("qcarre, a wrong answer") << "qcarre" << "Command1";
+        QTest::newRow("Qtr_rct, a wrong answer") << "Qtr_rct" << "Command1";
+        QTest::newRow("qlos2, a wrong answer") << "qlos2" << "Command2";
+    }
+    void a_box_is_wide_enough_for_its_title() {
+        QFETCH(QString, screen);
+        QFETCH(QString, answer);
+        view::installFonts();
+        ui::RecordingHost host;
+        ui::Desktop desktop(allScreens(), host);
+        desktop.open(screen.toStdString());
+        desktop.click(screen.toStdString(), answer.toStdString());
+        QCOMPARE(host.boxes.size(), std::size_t{1});
+        const ui::MessageBox box = host.boxes.back();
+
+        const auto dialog = view::makeMessageBox(box);
+        dialog->show();
+        const auto untitled = view::makeMessageBox({"t", box.prompt, box.style});
+        untitled->show();
+        QTest::qWait(50);  // the layout requests that follow the showing
+        const auto* label = dialog->findChild<QLabel*>("qt_msgbox_label");
+        QCOMPARE(label->text(), untitled->findChild<QLabel*>("qt_msgbox_label")->text());
+        QCOMPARE(dialog->height(), untitled->height());
+        QVERIFY2(dialog->width() > untitled->width(), "the lines are narrower than the title");
+
+        QFont font = QApplication::font("QMdiSubWindowTitleBar");
+        font.setBold(true);
+        QStyleOptionTitleBar bar;
+        bar.fontMetrics = QFontMetrics(font);
+        bar.titleBarFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+        bar.rect = QRect(0, 0, dialog->width(), dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar));
+        const QRect room = dialog->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel);
+        const int middle = bar.rect.width() / 2;
+        const int title = bar.fontMetrics.horizontalAdvance(QString::fromStdString(box.title));
+        QVERIFY2(middle - room.left() >= (title + 1) / 2 && room.right() + 1 - middle >= (title + 1) / 2,
+                 qPrintable(QStringLiteral("%1 pixels wide, its title %2").arg(dialog->width()).arg(title)));
     }
 
     // A box has no icon of its own: it carries the program's, at every size

@@ -1,13 +1,16 @@
 #include "ui/qt/message_dialog.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTimer>
 #include <QTranslator>
+#include <algorithm>
 
 #include <cstring>
 
@@ -69,9 +72,30 @@ QString shownLine(const std::string& line) {
     return text;
 }
 
+// The width a title bar needs to show this title whole, as the style lays one
+// out: the title in the desktop's title-bar font, bold as title bars set it,
+// beside the window's icon and a minimise, a maximise and a close button
+// (window managers put all three on a box too). Window managers that centre
+// the title keep the same room on both sides of it: that of the side with the
+// buttons.
+int titleBarWidth(const QString& title, const QStyle& style, const QScreen& screen) {
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    QStyleOptionTitleBar bar;
+    bar.text = title;
+    bar.fontMetrics = QFontMetrics(font);
+    bar.titleBarFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                        Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+    bar.rect = QRect(0, 0, screen.geometry().width(), style.pixelMetric(QStyle::PM_TitleBarHeight, &bar));
+    const QRect label = style.subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel);
+    const int beside = std::max(label.left() - bar.rect.left(), bar.rect.right() - label.right());
+    return bar.fontMetrics.horizontalAdvance(title) + 2 * beside;
+}
+
 // A box in the screens' plain sans-serif face at their size, whose lines
 // wrap only where they would make it wider than two thirds of the screen
-// (Qt's own boxes wrap at about 460 pixels).
+// (Qt's own boxes wrap at about 460 pixels), and never narrower than its
+// title bar needs to show its title whole.
 class ScreenMessageBox : public QMessageBox {
 protected:
     void showEvent(QShowEvent* event) override {
@@ -82,7 +106,8 @@ protected:
         const int widest = screen()->availableGeometry().width() * 2 / 3 - around;
         label->setWordWrap(false);
         label->setText(wrapText(text(), label->font(), widest).join(u'\n'));
-        setFixedSize(layout()->totalMinimumSize());
+        const QSize fitted = layout()->totalMinimumSize();
+        setFixedSize(std::max(fitted.width(), titleBarWidth(windowTitle(), *style(), *screen())), fitted.height());
         adjustPosition(parentWidget());  // centred again at its new size
         fitted_ = true;
     }
