@@ -22,7 +22,10 @@
 #   under a window manager (openbox, which draws the title bars and puts a
 #   minimise button on every window, message boxes too): an answer box of
 #   three questions shows its title whole; the pupil minimises the glossary
-#   box and clicks the main window, and the box must be back in front;
+#   box and clicks the main window, and the box must be back in front; the
+#   pupil closes the main window by its close box, opens the second square
+#   lesson, minimises it, and the title screen's taskbar button brings it
+#   back;
 # - "keyboard": the first square question answered with Tab and Return alone,
 #   the pointer away from every window.
 #
@@ -393,18 +396,23 @@ keyboard_question() {
 }
 # ---- The end --------------------------------------------------------------------------
 
-# "Sujets", then "Quitter", the last entry: the program must end, and well.
-quit_by_menu() {
-    click_in "$MAIN" 25 10
-    expect_menu
-    xdotool key Up Return
+# The program must end, and well, after what has just been done.
+expect_end() {
     for _ in $(seq $((TIMEOUT * 10))); do
         kill -0 "$TUTOR_PID" 2>/dev/null || break
         sleep 0.1
     done
-    kill -0 "$TUTOR_PID" 2>/dev/null && fail "the tutor is still running after Quitter"
+    kill -0 "$TUTOR_PID" 2>/dev/null && fail "the tutor is still running after $1"
     wait "$TUTOR_PID" || fail "the tutor ended with status $?"
     TUTOR_PID=""
+}
+
+# "Sujets", then "Quitter", the last entry.
+quit_by_menu() {
+    click_in "$MAIN" 25 10
+    expect_menu
+    xdotool key Up Return
+    expect_end Quitter
 }
 
 case $RUN in
@@ -423,7 +431,8 @@ quit_by_menu
 # ---- Under a window manager ----------------------------------------------------------
 #
 # openbox draws the title bars: answer boxes show their titles whole; a minimised
-# box comes back.
+# box comes back; a lesson without a taskbar button, minimised after the main
+# window has closed, comes back with the title screen's taskbar button.
 
 DICO="Ondivar 96 v.1.00 {32 bits} - Dico."
 TITLE="Ondivar 96"
@@ -460,6 +469,16 @@ expect_in_front() {
         sleep 0.1
     done
     fail "\"$1\" is not in front (shown: ${id:-no}, active window: ${active:-none}, on top: ${top:-none})"
+}
+
+# The window with that title among those the window manager keeps, shown or
+# minimised.
+managed_window_id() {
+    local id
+    for id in $(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'); do
+        [ "$(xdotool getwindowname "$id")" = "$1" ] && { echo "$((id))"; return 0; }
+    done
+    fail "the window manager keeps no window \"$1\""
 }
 
 # The parts of the title bar openbox draws for a window, one a line: id,
@@ -588,10 +607,30 @@ expect_windows "$MAIN" " Le carré (cours 1)" "$DICO"
 expect_in_front "$DICO"
 shot wm-box-back-in-front
 
-step "under openbox: OK closes the box; Quitter ends the program"
+step "under openbox: OK closes the box; the main window's close box brings the title screen back"
 close_box "$DICO"
 expect_windows "$MAIN" " Le carré (cours 1)"
-quit_by_menu
+click_close_box "$MAIN"
+expect_windows "$TITLE" " Le carré (cours 1)"
+
+step "under openbox: &Cours 2 opens the second square lesson, with the main window gone"
+keys_to " Le carré (cours 1)" alt+c
+expect_windows "$TITLE" " Le carré (cours 1)" " Le carré (cours 2)"
+shot wm-lessons-after-the-main-window
+
+# Neither lesson has a taskbar button: minimised, they go with the title
+# screen, and no window is left shown; the title screen's taskbar button (a
+# click on it activates the window) brings them back.
+step "under openbox: the pupil minimises the second lesson; the title screen's taskbar button brings it back"
+xdotool windowminimize "$(window_id " Le carré (cours 2)")"
+expect_windows
+xdotool windowactivate "$(managed_window_id "$TITLE")"
+expect_windows "$TITLE" " Le carré (cours 1)" " Le carré (cours 2)"
+shot wm-lessons-back
+
+step "under openbox: &Fermer on the title screen ends the program"
+keys_to "$TITLE" alt+f
+expect_end "&Fermer"
 stop_window_manager
 
 echo "PASS: $STEP steps; screenshots in $ARTIFACT_DIR"

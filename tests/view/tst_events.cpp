@@ -235,6 +235,25 @@ private slots:
         QCOMPARE(keys->windowType(), Qt::Window);
     }
 
+    // Once the main window has closed, a screen without a taskbar button
+    // belongs to the screen in the taskbar that has no close box (the title
+    // screen), not to another one the pupil may close: the window manager
+    // minimises it and brings it back with that screen's taskbar button. So
+    // does a screen opened after.
+    void a_screen_without_taskbar_button_belongs_to_the_title_screen_once_the_main_window_closes() {
+        QWidget* main = open("menus");
+        QWidget* plain = open("plain");
+        QWidget* keys = open("keys");
+        QWidget* bare = open("bare");
+        QCOMPARE(plain->windowHandle()->transientParent(), main->windowHandle());
+        QVERIFY(desktop->requestClose("menus"));
+        QCOMPARE(plain->windowHandle()->transientParent(), bare->windowHandle());
+        desktop->close("plain");
+        plain = open("plain");
+        QCOMPARE(plain->windowHandle()->transientParent(), bare->windowHandle());
+        QCOMPARE(keys->windowHandle()->transientParent(), nullptr);
+    }
+
     // Last: ending the program asks the application to quit.
     void closing_the_last_screen_ends_the_program() {
         QPointer<QWidget> window = open("plain");

@@ -9,6 +9,7 @@
 #include "ui/qt/calculator.h"
 #include "ui/qt/message_dialog.h"
 #include "ui/qt/screen_window.h"
+#include "ui/qt/taskbar.h"
 
 namespace ondivar::view {
 
@@ -22,23 +23,27 @@ void QtHost::present(ui::Screen& screen) {
     screen.forEachControl([&](const ui::Control& c) {
         if (c.kind == ui::Kind::Timer) setTimer(screen, shown, c);
     });
-    if (!screen.inTaskbar) keepInFrontOfMainWindow(*shown.window);
+    if (!screen.inTaskbar) setOwner(*shown.window, owner());
     if (screen.maximised) shown.window->showMaximized();
     else shown.window->show();
     shown.window->raise();
     shown.window->activateWindow();
 }
 
-// A screen without a taskbar button would be lost behind the maximised main
-// window once the pupil clicks it: it stays in front of the main window instead.
-void QtHost::keepInFrontOfMainWindow(QWidget& window) {
+// A screen without a taskbar button belongs to a window that has one, its
+// owner: the window manager keeps it in front of its owner, and minimises it
+// and brings it back together with its owner, by the owner's taskbar button.
+// The owner is the maximised main window while it is open; once it has
+// closed, the screen in the taskbar that has no close box (the title screen,
+// which the pupil cannot close and which stays to the end).
+QWidget* QtHost::owner() const {
+    QWidget* lasting = nullptr;
     for (const auto& [s, other] : shown_) {
-        if (s->maximised && other.window) {
-            window.winId();  // the native window, so that it can have a transient parent
-            window.windowHandle()->setTransientParent(other.window->windowHandle());
-            return;
-        }
+        if (!other.window) continue;
+        if (s->maximised) return other.window;
+        if (s->inTaskbar && !s->controlBox) lasting = other.window;
     }
+    return lasting;
 }
 
 void QtHost::raise(ui::Screen& screen) {
@@ -67,6 +72,12 @@ void QtHost::dismiss(ui::Screen& screen) {
     if (it == shown_.end()) return;
     discard(it->second);
     shown_.erase(it);
+    // The screens it owned, if any, go to the next owner.
+    if (!screen.inTaskbar) return;
+    QWidget* next = owner();
+    for (const auto& [s, other] : shown_) {
+        if (!s->inTaskbar && other.window) setOwner(*other.window, next);
+    }
 }
 
 void QtHost::setTimer(ui::Screen& screen, Shown& shown, const ui::Control& c) {

@@ -47,7 +47,7 @@ private:
         std::map<std::string, QPointer<QTimer>> timers;
     };
     void setTimer(ui::Screen& screen, Shown& shown, const ui::Control& timer);
-    void keepInFrontOfMainWindow(QWidget& window);
+    QWidget* owner() const;
     static void discard(Shown& shown);
 
     std::map<const ui::Screen*, Shown> shown_;

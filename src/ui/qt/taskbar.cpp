@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 #ifdef ONDIVAR_HAVE_XCB
 #include <xcb/xcb.h>
@@ -43,6 +44,26 @@ void keepOutOfTaskbar(QWidget& window) {
     xcb_flush(connection);
 #else
     (void)window;
+#endif
+}
+
+void setOwner(QWidget& window, QWidget* owner) {
+    window.winId();  // the native windows, so that they can be related
+    if (owner != nullptr) owner->winId();
+    window.windowHandle()->setTransientParent(owner != nullptr ? owner->windowHandle() : nullptr);
+#ifdef ONDIVAR_HAVE_XCB
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr || !window.isVisible()) return;
+    xcb_connection_t* connection = x11->connection();
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    if (owner != nullptr) {
+        const auto parent = static_cast<xcb_window_t>(owner->winId());
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1,
+                            &parent);
+    } else {
+        xcb_delete_property(connection, id, XCB_ATOM_WM_TRANSIENT_FOR);
+    }
+    xcb_flush(connection);
 #endif
 }
 
