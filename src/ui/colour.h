@@ -41,6 +41,8 @@ inline constexpr Colour darkerGrey{0x00404040};
 inline constexpr Colour windowBackground{0x80000005};
 inline constexpr Colour windowText{0x80000008};
 inline constexpr Colour buttonFace{0x8000000F};
+inline constexpr Colour greyText{0x80000011};
+inline constexpr Colour buttonText{0x80000012};
 }  // namespace colours
 
 }  // namespace ondivar::ui

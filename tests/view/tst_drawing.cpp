@@ -4,7 +4,6 @@
 #include <QTest>
 
 #include "ui/qt/colours.h"
-#include "ui/qt/control_widgets.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/screen_window.h"
 #include "ui/recording_host.h"
@@ -206,9 +205,11 @@ private slots:
         QTest::addColumn<QColor>("expected");
         QTest::newRow("red is the low byte") << quint32(0x000000FF) << kRed;
         QTest::newRow("blue is the third byte") << quint32(0x00FF0000) << kBlue;
-        QTest::newRow("window background") << quint32(0x80000005) << kWhite;
-        QTest::newRow("window text") << quint32(0x80000008) << QColor(0, 0, 0);
-        QTest::newRow("button face") << quint32(0x8000000F) << QColor(0xC0, 0xC0, 0xC0);
+        QTest::newRow("window background") << ui::colours::windowBackground.value << kWhite;
+        QTest::newRow("window text") << ui::colours::windowText.value << QColor(0, 0, 0);
+        QTest::newRow("button face") << ui::colours::buttonFace.value << QColor(0xC0, 0xC0, 0xC0);
+        QTest::newRow("grey text") << ui::colours::greyText.value << QColor(0x80, 0x80, 0x80);
+        QTest::newRow("button text") << ui::colours::buttonText.value << QColor(0, 0, 0);
     }
     void colours() {
         QFETCH(quint32, value);

@@ -229,9 +229,9 @@ const QPalette& buttonPalette() {
     static const QPalette palette = [] {
         QPalette pal = QApplication::palette("QPushButton");
         pal.setColor(QPalette::Button, toQColor(ui::colours::buttonFace));
-        pal.setColor(QPalette::Active, QPalette::ButtonText, toQColor(ui::Colour{0x80000012}));
-        pal.setColor(QPalette::Inactive, QPalette::ButtonText, toQColor(ui::Colour{0x80000012}));
-        pal.setColor(QPalette::Disabled, QPalette::ButtonText, toQColor(ui::Colour{0x80000011}));
+        pal.setColor(QPalette::Active, QPalette::ButtonText, toQColor(ui::colours::buttonText));
+        pal.setColor(QPalette::Inactive, QPalette::ButtonText, toQColor(ui::colours::buttonText));
+        pal.setColor(QPalette::Disabled, QPalette::ButtonText, toQColor(ui::colours::greyText));
         return pal;
     }();
     return palette;
