@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "ui/qt/control_widgets.h"
+#include "ui/qt/pixels.h"
 #include "ui/qt/screen_window.h"
 #include "ui/screen.h"
 

@@ -11,8 +11,8 @@
 #include <numbers>
 
 #include "screens.h"
-#include "ui/qt/control_widgets.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/pixels.h"
 #include "ui/qt/screen_window.h"
 #include "ui/recording_host.h"
 #include "places.h"

@@ -12,7 +12,6 @@
 #include "assets/pictures.h"
 #include "screens.h"
 #include "ui/qt/application.h"
-#include "ui/qt/control_widgets.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/message_dialog.h"
 #include "ui/recording_host.h"

@@ -8,8 +8,8 @@
 
 #include "screens.h"
 #include "ui/qt/colours.h"
-#include "ui/qt/control_widgets.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/pixels.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/screen_window.h"
 #include "ui/recording_host.h"

@@ -6,7 +6,7 @@
 #include <QWindow>
 #include <map>
 
-#include "ui/qt/control_widgets.h"
+#include "ui/qt/control_layer.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/reading_order.h"
 #include "ui/qt/screen_window.h"
@@ -30,6 +30,13 @@ QAccessible::Role roleOf(ui::Kind kind) {
 // A window without a caption (the title screen) reads as the program whose
 // name its picture shows.
 const char kProgramName[] = "Ondivar 96";
+
+// The layer a widget holds (a screen's inside, a picture box's inside, a
+// frame's widget); null for any other widget.
+const ControlLayer* layerOf(const QWidget& widget) {
+    const auto* holder = dynamic_cast<const LayerHolder*>(&widget);
+    return holder != nullptr ? holder->layer() : nullptr;
+}
 
 // One child of a widget that holds a layer, or of a drawn frame: a widget,
 // or a drawn label or frame (by its full name); where it lies in the layer's
@@ -62,7 +69,7 @@ std::vector<Node> nodesOf(const ControlLayer& layer) {
     std::vector<Node> nodes;
     const auto& entries = layer.entries();
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        if (it->widget != nullptr) nodes.push_back({it->widget, {}, it->widget->geometry()});
+        if (QWidget* widget = it->widget()) nodes.push_back({widget, {}, widget->geometry()});
         else addDrawn(layer, it->shown, nodes);
     }
     putInReadingOrder(nodes);
@@ -135,12 +142,12 @@ public:
 
 private:
     ControlLayer::Drawn drawn() const {
-        const ControlLayer* layer = holder_ ? ControlLayer::of(*holder_) : nullptr;
+        const ControlLayer* layer = holder_ ? layerOf(*holder_) : nullptr;
         return layer ? layer->drawn(name_) : ControlLayer::Drawn{};
     }
     std::vector<Node> children() const {
         std::vector<Node> nodes;
-        const ControlLayer* layer = holder_ ? ControlLayer::of(*holder_) : nullptr;
+        const ControlLayer* layer = holder_ ? layerOf(*holder_) : nullptr;
         if (const ControlLayer::Drawn d = drawn(); d.shown && d.shown->control.kind == ui::Kind::Frame) {
             for (auto it = d.shown->held.rbegin(); it != d.shown->held.rend(); ++it) addDrawn(*layer, *it, nodes);
         }
@@ -174,18 +181,18 @@ public:
         return shownName(control->control(), control->uiFont());
     }
     int childCount() const override {
-        const ControlLayer* layer = ControlLayer::of(*widget());
+        const ControlLayer* layer = layerOf(*widget());
         return layer ? int(nodesOf(*layer).size()) : QAccessibleWidget::childCount();
     }
     QAccessibleInterface* child(int index) const override {
-        const ControlLayer* layer = ControlLayer::of(*widget());
+        const ControlLayer* layer = layerOf(*widget());
         if (layer == nullptr) return QAccessibleWidget::child(index);
         const std::vector<Node> nodes = nodesOf(*layer);
         if (index < 0 || index >= int(nodes.size())) return nullptr;
         return interfaceOf(nodes[index]);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        const ControlLayer* layer = ControlLayer::of(*widget());
+        const ControlLayer* layer = layerOf(*widget());
         if (layer == nullptr) return QAccessibleWidget::indexOfChild(child);
         const std::vector<Node> nodes = nodesOf(*layer);
         for (int i = 0; i < int(nodes.size()); ++i) {
@@ -212,10 +219,10 @@ Holder* DrawnControl::holder() const {
 
 QAccessibleInterface* DrawnControl::parent() const {
     Holder* h = holder();
-    const ControlLayer* layer = holder_ ? ControlLayer::of(*holder_) : nullptr;
+    const ControlLayer* layer = holder_ ? layerOf(*holder_) : nullptr;
     if (h == nullptr || layer == nullptr) return h;
     for (const ControlLayer::Entry& e : layer->entries()) {
-        if (e.widget != nullptr) continue;
+        if (e.widget() != nullptr) continue;
         bool found = false;
         const ShownControl* frame = frameHolding(e.shown, name_, nullptr, found);
         if (found) return frame ? h->interfaceOf({nullptr, frame->control.fullName(), {}}) : h;
@@ -292,7 +299,7 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
     if (qobject_cast<ScreenWidget*>(widget) != nullptr && widget->isWindow()) {
         return new Holder(widget, widget->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window);
     }
-    if (ControlLayer::of(*widget) != nullptr) return new Holder(widget, QAccessible::Client);
+    if (dynamic_cast<const LayerHolder*>(widget) != nullptr) return new Holder(widget, QAccessible::Client);
     return nullptr;
 }
 

@@ -16,7 +16,6 @@
 
 #include "ui/font.h"
 #include "ui/qt/application.h"
-#include "ui/qt/control_widgets.h"
 #include "ui/qt/fonts.h"
 
 namespace ondivar::view {

@@ -12,8 +12,9 @@
 #include "ui/qt/accessibility.h"
 #include "ui/qt/application.h"
 #include "ui/qt/colours.h"
-#include "ui/qt/control_widgets.h"
+#include "ui/qt/control_layer.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/pixels.h"
 #include "ui/qt/reading_order.h"
 #include "assets/painter.h"
 #include "ui/qt/taskbar.h"
@@ -120,7 +121,7 @@ void buildMenuBar(QMenuBar& bar, ui::Screen& screen, ui::Desktop& desktop, Scree
                     action = menu.addAction(QString::fromStdString(item.caption));
                     connectClick(action, item);
                 }
-                inside.addAction(item, action);
+                inside.mirrorMenuEntry(item, action);
             }
         };
     for (const ui::Control& entry : screen.controls) {
@@ -137,7 +138,7 @@ void buildMenuBar(QMenuBar& bar, ui::Screen& screen, ui::Desktop& desktop, Scree
             addItems(*menu, entry.children);
             action = menu->menuAction();
         }
-        inside.addAction(entry, action);
+        inside.mirrorMenuEntry(entry, action);
     }
 }
 
@@ -178,7 +179,7 @@ ScreenWidget::ScreenWidget(ui::Screen& screen, ui::Desktop& desktop, QWidget* pa
 
 ScreenWidget::~ScreenWidget() = default;
 
-void ScreenWidget::addAction(const ui::Control& entry, QAction* action) {
+void ScreenWidget::mirrorMenuEntry(const ui::Control& entry, QAction* action) {
     action->setObjectName(QString::fromStdString(entry.fullName()));
     actions_[entry.fullName()] = action;
     apply(entry);
@@ -195,7 +196,8 @@ void ScreenWidget::apply(const ui::Control& c) {
         }
         return;
     }
-    layer_->apply(c);
+    // Not yet checked: a change that no layer takes passes in silence.
+    (void)layer_->apply(c);
 }
 
 void ScreenWidget::paintEvent(QPaintEvent* event) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ui/desktop.h"
-#include "ui/qt/control_widgets.h"
+#include "ui/qt/control_layer.h"
 
 class QAction;
 
@@ -21,20 +21,25 @@ namespace ondivar::view {
 // tour builds windows with it and grabs them offscreen.
 std::unique_ptr<QWidget> createWindow(ui::Screen& screen, ui::Desktop& desktop);
 
-// Mirrors a control the model has changed in a window from createWindow.
+// Mirrors a control the model has changed in a window from createWindow
+// (ScreenWidget::apply).
 void updateControl(QWidget& window, const ui::Control& control);
 
 // The inside of a screen: back colour and picture, and its controls (a layer:
 // buttons as widgets, most others drawn here). It is the top-level window
 // itself, or the main window's centre.
-class ScreenWidget : public QWidget {
+class ScreenWidget : public QWidget, public LayerHolder {
     Q_OBJECT
 public:
     ScreenWidget(ui::Screen& screen, ui::Desktop& desktop, QWidget* parent = nullptr);
     ~ScreenWidget() override;
 
+    // Mirrors a change of one of the screen's controls: in its layer, or in
+    // the menu bar's action of a menu entry.
     void apply(const ui::Control& control);
-    void addAction(const ui::Control& entry, QAction* action);
+    // Names the menu bar's action after its entry and mirrors the entry's
+    // state in it (shown, enabled, check mark), now and at every change.
+    void mirrorMenuEntry(const ui::Control& entry, QAction* action);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,7 +50,6 @@ private:
     std::string screenName_;
     ui::Colour backColour_;
     std::optional<ui::Picture> picture_;
-    std::unique_ptr<ControlLayer> layer_;
     std::map<std::string, QAction*> actions_;
 };
 

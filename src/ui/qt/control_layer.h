@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QFont>
-#include <QImage>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -10,31 +9,13 @@
 
 #include "ui/control.h"
 
+class QPainter;
+
 namespace ondivar::view {
 
-// Twips to pixels at 96 dots per inch (15 twips a pixel), rounded.
-int toPixels(ui::Twips twips);
-// A rectangle in pixels, its edges rounded one by one so that controls that
-// touch in twips touch in pixels.
-QRect toPixels(const ui::Rect& rect);
-
-// Where a control is drawn in its container's inside, in pixels: its place,
-// with room around a line or a shape for its pen, an image at its picture's
-// size.
-QRect placeOf(const ui::Control& control);
-// The inside of a picture box or frame, which holds (and clips) its
-// controls, in the coordinates of the container's own place.
-QRect insideOf(const ui::Control& container);
-
-// The lines a label shows its text in.
-QStringList labelLines(const ui::Control& label, const ui::Font& font);
-
-// Draws a control (a container without what it holds) with the painter's
-// origin at the top-left corner of its place, for a device of this pixel ratio.
-void paintControl(QPainter& painter, const ui::Control& control, const ui::Font& font, qreal devicePixelRatio);
-
-// The Qt pen of a line or shape border in a style; Qt::NoPen for transparent.
-QPen borderPen(ui::Colour colour, int width, ui::BorderStyle style);
+class ButtonWidget;
+class ControlWidget;
+class InsideWidget;
 
 // A control as the view keeps it: its state, the font it is drawn in, and
 // what it holds (a container's controls, front to back).
@@ -59,11 +40,15 @@ public:
     struct Entry {
         std::string name;  // the full name
         ShownControl shown;
-        QWidget* widget = nullptr;  // null: drawn by the layer's widget
+        // The control's own widget, at most one: a button's, or the widget
+        // that draws another control; with neither, the layer's widget draws it.
+        ButtonWidget* button = nullptr;
+        ControlWidget* ownWidget = nullptr;
+        // Whichever of the two it has; null when the layer's widget draws it.
+        QWidget* widget() const;
     };
 
     ControlLayer(QWidget& host, std::vector<ShownControl> controls, Clicked clicked);
-    ~ControlLayer();
     ControlLayer(const ControlLayer&) = delete;
     ControlLayer& operator=(const ControlLayer&) = delete;
 
@@ -72,9 +57,8 @@ public:
     void paint(QPainter& painter, const QRect& exposed) const;
     // Mirrors a change of one of the controls held here, or in a container
     // held here; false when the control is not in this layer.
-    bool apply(const ui::Control& control);
+    [[nodiscard]] bool apply(const ui::Control& control);
 
-    QWidget& host() const { return host_; }
     // Front to back, as listed.
     const std::vector<Entry>& entries() const { return entries_; }
 
@@ -89,14 +73,13 @@ public:
     };
     Drawn drawn(const std::string& name) const;
 
-    // The layer held by a widget, if it holds one.
-    static ControlLayer* of(const QWidget& widget);
-
 private:
-    QWidget* makeWidget(const ShownControl& shown);
+    void makeWidget(Entry& entry);
     // Turns into widgets the drawn controls that overlap a widget behind them.
     void keepInFront();
     void changed(Entry& entry, const ui::Control& control);
+    // A control held, at any depth, by a container that the layer draws.
+    ShownControl* heldByDrawn(const std::string& name);
     // Repaints what a change of a drawn control shows, and tells the screen reader.
     void redraw(const Drawn& before, const Drawn& after);
 
@@ -105,12 +88,32 @@ private:
     std::vector<Entry> entries_;
 };
 
+// A widget that holds a layer: the layer's widgets are its children, and it
+// draws the layer's other controls. The inside of a screen (ScreenWidget),
+// the inside of a picture box and a frame's widget are holders. Whoever
+// meets a widget (the screen reader's side) finds its controls by asking it.
+class LayerHolder {
+public:
+    // Null where the widget holds no layer: a widget that draws a control
+    // other than a frame (a picture box's controls are held by its inside).
+    const ControlLayer* layer() const { return layer_.get(); }
+    ControlLayer* layer() { return layer_.get(); }
+
+protected:
+    LayerHolder() = default;
+    ~LayerHolder() = default;
+    LayerHolder(const LayerHolder&) = delete;
+    LayerHolder& operator=(const LayerHolder&) = delete;
+
+    std::unique_ptr<ControlLayer> layer_;
+};
+
 // A control drawn by a widget of its own: a container that holds buttons,
 // or a control that stays in front of a widget. Its copy of the control
 // takes every change through apply(). A container's controls are held by a
 // layer: in the frame itself, or in the picture box's inside, within its
 // border.
-class ControlWidget : public QWidget {
+class ControlWidget : public QWidget, public LayerHolder {
     Q_OBJECT
 public:
     ControlWidget(const ShownControl& shown, const ControlLayer::Clicked& clicked, QWidget* parent);
@@ -121,8 +124,9 @@ public:
     const ui::Font& uiFont() const { return uiFont_; }
     // The control's new state: place, size, visibility, picture; repaints.
     void apply(const ui::Control& control);
-    // The layer of what a container holds; null for other kinds.
-    ControlLayer* layer() const { return layer_.get(); }
+    // The layer of what a container holds, in the frame itself or in the
+    // picture box's inside; null for other kinds.
+    ControlLayer* contents();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -130,8 +134,7 @@ protected:
 private:
     ui::Control control_;
     ui::Font uiFont_;
-    QWidget* inside_ = nullptr;  // a picture box's inside
-    std::unique_ptr<ControlLayer> layer_;
+    InsideWidget* inside_ = nullptr;  // a picture box's inside
 };
 
 }  // namespace ondivar::view
