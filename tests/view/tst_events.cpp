@@ -9,7 +9,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
+#include <stdexcept>
 
+#include "assets/pictures.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/screen_window.h"
@@ -18,6 +20,8 @@
 
 using namespace ondivar;
 using fixtures::runs;
+
+Q_DECLARE_METATYPE(ondivar::ui::Control)
 
 class TestEvents : public QObject {
     Q_OBJECT
@@ -129,6 +133,32 @@ private slots:
         QVERIFY(inner->isVisible());
         keys.move("Go", 1500, 900);
         QCOMPARE(window->findChild<QPushButton*>("Go")->pos(), QPoint(100, 60));
+        // A picture clip shows nothing: a change of one has nothing to mirror.
+        QVERIFY_THROWS_NO_EXCEPTION(view::updateControl(*window, ui::pictureClip("Clip", 3, 8, assets::frameStrip())));
+    }
+
+    // A change that the window cannot show is a fault of the tutor's own: it
+    // fails as loudly as the model's faults, never passes in silence. Keys
+    // holds a button in a picture box of its own widget, Layers controls in
+    // picture boxes that it draws.
+    void a_change_the_window_does_not_show_fails_loudly_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<ui::Control>("control");
+        QTest::newRow("a label it does not hold") << "keys" << ui::label("Stray", {150, 150, 600, 255});
+        QTest::newRow("a button it does not hold") << "keys" << ui::button("Stray", "Stray", {150, 150, 975, 375});
+        QTest::newRow("another index of a button it holds")
+            << "keys" << ui::button("Go", "&Go", {150, 150, 975, 375}).at(1);
+        QTest::newRow("a shape neither it nor its picture boxes hold")
+            << "layers" << ui::shape("Stray", {150, 1200, 600, 600});
+        QTest::newRow("a menu entry its bar does not have") << "menus" << ui::menuEntry("MnuTrois", "Trois");
+        QTest::newRow("its screen's timer, which the host runs") << "ticker" << ui::timer("Timer1", 40);
+    }
+    void a_change_the_window_does_not_show_fails_loudly() {
+        QFETCH(QString, screen);
+        QFETCH(ui::Control, control);
+        QWidget* window = open(screen.toStdString());
+        QVERIFY(window != nullptr);
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, view::updateControl(*window, control));
     }
 
     void menu_bar_mirrors_the_menu_entries() {

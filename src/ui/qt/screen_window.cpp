@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <stdexcept>
 
 #include "ui/qt/accessibility.h"
 #include "ui/qt/application.h"
@@ -187,17 +188,17 @@ void ScreenWidget::mirrorMenuEntry(const ui::Control& entry, QAction* action) {
 
 void ScreenWidget::apply(const ui::Control& c) {
     const std::string key = c.fullName();
+    if (c.kind == ui::Kind::PictureClip) return;
     if (c.kind == ui::Kind::MenuEntry) {
-        if (auto it = actions_.find(key); it != actions_.end()) {
-            QAction* a = it->second;
-            a->setVisible(c.isVisible);
-            if (!c.caption.empty()) a->setEnabled(c.isEnabled);
-            showCheckMark(*a, c.isChecked);
-        }
+        const auto it = actions_.find(key);
+        if (it == actions_.end()) throw std::logic_error("the menu bar of " + screenName_ + " has no entry " + key);
+        QAction* a = it->second;
+        a->setVisible(c.isVisible);
+        if (!c.caption.empty()) a->setEnabled(c.isEnabled);
+        showCheckMark(*a, c.isChecked);
         return;
     }
-    // Not yet checked: a change that no layer takes passes in silence.
-    (void)layer_->apply(c);
+    if (!layer_->apply(c)) throw std::logic_error("the window of " + screenName_ + " shows no control " + key);
 }
 
 void ScreenWidget::paintEvent(QPaintEvent* event) {

@@ -35,7 +35,10 @@ public:
     ~ScreenWidget() override;
 
     // Mirrors a change of one of the screen's controls: in its layer, or in
-    // the menu bar's action of a menu entry.
+    // the menu bar's action of a menu entry. A picture clip shows nothing.
+    // Throws std::logic_error for a control that the window does not show
+    // (of another screen, or a timer, which the host runs): a fault of the
+    // tutor's own, as the model's are.
     void apply(const ui::Control& control);
     // Names the menu bar's action after its entry and mirrors the entry's
     // state in it (shown, enabled, check mark), now and at every change.
