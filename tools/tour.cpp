@@ -274,7 +274,7 @@ QJsonObject recordAction(const std::string& screen, const std::function<void(ui:
     for (const ui::MessageBox& box : host.boxes) {
         QJsonArray lines;
         for (const std::string& line : box.lines()) lines.append(str(line));
-        boxes.append(QJsonObject{{"title", str(box.title)}, {"style", box.style}, {"lines", lines}});
+        boxes.append(QJsonObject{{"title", str(box.title)}, {"style", box.style.number()}, {"lines", lines}});
     }
     const auto after = [](const std::string& event, const char* verb) -> std::optional<QString> {
         const std::string prefix = std::string(verb) + " ";
@@ -298,14 +298,14 @@ QJsonObject recordClick(const std::string& screen, const std::string& control, i
     return recordAction(screen, nullptr, [&](ui::Desktop& d) { return d.click(screen, control, index); });
 }
 
-// The answer buttons of a question screen whose box has the given style (16:
-// wrong, 48: right), from its first state.
-std::vector<std::string> answersWithBox(const ui::Screen& s, int style) {
+// The answer buttons of a question screen whose box has the given style
+// (critical: wrong, exclamation: right), from its first state.
+std::vector<std::string> answersWithBox(const ui::Screen& s, ui::BoxStyle style) {
     std::vector<std::string> answers;
     for (int i = 1; i <= 4; ++i) {
         const std::string answer = "Command" + std::to_string(i);
         const QJsonArray boxes = recordClick(s.name, answer, -1)["boxes"].toArray();
-        if (!boxes.isEmpty() && boxes.first().toObject()["style"].toInt() == style) answers.push_back(answer);
+        if (!boxes.isEmpty() && boxes.first().toObject()["style"].toInt() == style.number()) answers.push_back(answer);
     }
     return answers;
 }
@@ -332,8 +332,8 @@ QJsonValue clickUnlockedBy(const ui::Screen& s, const std::string& answer) {
 // quiz help page), the help button after the first wrong answer (so that the
 // hint box is on record) and the forward button after the right answer.
 void questionClicksJson(const ui::Screen& s, QJsonObject& description) {
-    const std::vector<std::string> wrong = answersWithBox(s, 16);
-    const std::vector<std::string> right = answersWithBox(s, 48);
+    const std::vector<std::string> wrong = answersWithBox(s, ui::BoxStyle::critical);
+    const std::vector<std::string> right = answersWithBox(s, ui::BoxStyle::exclamation);
     if (wrong.empty() && right.empty()) return;
     description["hintAfterWrongAnswer"] = wrong.empty() ? QJsonValue::Null : clickUnlockedBy(s, wrong.front());
     description["forwardAfterRightAnswer"] = right.empty() ? QJsonValue::Null : clickUnlockedBy(s, right.front());

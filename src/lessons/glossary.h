@@ -26,7 +26,7 @@ struct ListTerm {
 struct GlossaryBox {
     const char* screen;
     const char* title;
-    int style;  // 64: OK alone; 65: OK and Cancel
+    ui::BoxStyle style;  // information, with OK alone or OK and Cancel
     std::vector<ListTerm> terms;
 };
 

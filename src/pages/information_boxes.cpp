@@ -4,7 +4,7 @@ namespace ondivar::pages {
 
 const std::vector<InformationBox>& informationBoxes() {
     static const std::vector<InformationBox> boxes = {
-        {"MnuConvent", "Ondivar 96 v. 1.00. - Convention.", 48,
+        {"MnuConvent", "Ondivar 96 v. 1.00. - Convention.", ui::BoxStyle::exclamation,
          {
              "Les mots entre guillemets («») te reportes à la consultation du «Dico» pour leur signification.",
              "Le signe «×» remplace le signe équivalent «·».",
@@ -18,7 +18,7 @@ const std::vector<InformationBox>& informationBoxes() {
              "Les hauteurs sont de couleur vert.",
              "Les médianes sont de couleur cyan (bleu clair).",
          }},
-        {"MnuProg", "Ondivar 96 v. 1.00 {32 bits}.", 64,
+        {"MnuProg", "Ondivar 96 v. 1.00 {32 bits}.", ui::BoxStyle::information,
          {
              "Cette édition pour le système 32 bits est le double des éditions précédentes, en mode texte "
              "(qui n'existent plus) et pour le système 16 bits.",
@@ -33,7 +33,7 @@ const std::vector<InformationBox>& informationBoxes() {
              "",
              "                   «Brelune» 1996, tous droits réservés.",
          }},
-        {"MnuContenu", "Ondivar 96 v. 1.00. - Contenu.", 64,
+        {"MnuContenu", "Ondivar 96 v. 1.00. - Contenu.", ui::BoxStyle::information,
          {
              "«Ondivar 96» contient pour l'EAO, un écran minimum de cours par sujet.",
              "Un bouton «Dico» pour la définition des mots à l'écran.",
@@ -47,7 +47,7 @@ const std::vector<InformationBox>& informationBoxes() {
              "",
              "Amuses-toi bien.",
          }},
-        {"MnuBrelune", " Ondivar 96 v. 1.00. - Brelune.", 64,
+        {"MnuBrelune", " Ondivar 96 v. 1.00. - Brelune.", ui::BoxStyle::information,
          {
              "Le sigle «Brelune» représente mon activité.",
              "",
@@ -57,7 +57,7 @@ const std::vector<InformationBox>& informationBoxes() {
              "Mais, je crois bien que c'est toujours ainsi aujourd'hui !",
              "Et, pour vous ?",
          }},
-        {"MnuCopyrit", " Ondivar 96 v. 1.00. - Droits d'auteur.", 64,
+        {"MnuCopyrit", " Ondivar 96 v. 1.00. - Droits d'auteur.", ui::BoxStyle::information,
          {
              "Le langage de programmation et le système d'exploitation qui ont servi à écrire «Ondivar 96»",
              "sont Copyright et Trademark de leurs éditeurs :",
@@ -69,13 +69,13 @@ const std::vector<InformationBox>& informationBoxes() {
              "",
              "Copyright : droits d'auteur ; Trademark : marque déposée.",
          }},
-        {"MnuOrvane", " Ondivar 96 v. 1.00. - L'Orvane.", 64,
+        {"MnuOrvane", " Ondivar 96 v. 1.00. - L'Orvane.", ui::BoxStyle::information,
          {
              "L'Orvane, association des auteurs de logiciels éducatifs.",
              "",
              "Pour plus de renseignements, veuillez lire le texte (sous \"DOS\") dans le répertoire «Orvane».",
          }},
-        {"MnuBelmor", " Ondivar 96 v. 1.00. - Le «Belmor».", 64,
+        {"MnuBelmor", " Ondivar 96 v. 1.00. - Le «Belmor».", ui::BoxStyle::information,
          {
              "Le Belmor, association des utilisateurs de logiciels éducatifs.",
              "",

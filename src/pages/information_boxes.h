@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/message_box.h"
+
 // The boxes of fixed text that entries of the main window's menu bar show:
 // the conventions of the lessons' texts and figures, the program, its
 // contents, its maker and the two associations.
@@ -11,7 +13,7 @@ namespace ondivar::pages {
 struct InformationBox {
     const char* entry;  // the main window's menu entry that shows it
     const char* title;
-    int style;  // 48: exclamation icon; 64: information icon
+    ui::BoxStyle style;  // exclamation or information
     std::vector<std::string> lines;
 };
 

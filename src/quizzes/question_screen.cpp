@@ -42,7 +42,7 @@ void applyQuizRules(ui::Screen& screen, QuizRules rules) {
         if (i == rules.answerKey) {
             const auto lines = rightAnswerLines(rules.boxes.praise, i, rules.boxes.closing);
             s->on(answerButtonName(i), [s, i, lines, title, roles] {
-                s->desktop().messageBox(lines, title, 48);
+                s->desktop().messageBox(lines, title, ui::BoxStyle::exclamation);
                 s->setEnabled(roles.forward, true);
                 for (int other = 1; other <= 4; ++other) {
                     if (other != i) s->setEnabled(answerButtonName(other), false);
@@ -51,14 +51,14 @@ void applyQuizRules(ui::Screen& screen, QuizRules rules) {
         } else {
             const auto lines = wrongAnswerLines(rules.boxes.reproach, i);
             s->on(answerButtonName(i), [s, i, lines, title, roles] {
-                s->desktop().messageBox(lines, title, 16);
+                s->desktop().messageBox(lines, title, ui::BoxStyle::critical);
                 s->setEnabled(roles.help, true);
                 s->setEnabled(answerButtonName(i), false);
             });
         }
     }
     s->on(roles.help, [s, roles, hints = rules.boxes.hints, title = rules.boxes.hintTitle] {
-        s->desktop().messageBox(hints, title, 32);
+        s->desktop().messageBox(hints, title, ui::BoxStyle::question);
         s->setEnabled(roles.help, false);
     });
     s->on(roles.units, [s] { s->desktop().open("Unites"); });

@@ -91,7 +91,7 @@ void Desktop::endProgram() {
     });
 }
 
-void Desktop::messageBox(const std::vector<std::string>& lines, const std::string& title, int style) {
+void Desktop::messageBox(const std::vector<std::string>& lines, const std::string& title, BoxStyle style) {
     if (ended_) return;
     host_.showMessageBox(MessageBox{title, joinLines(lines), style});
 }
@@ -101,7 +101,7 @@ void Desktop::launchCalculator() {
     if (!host_.launchCalculator()) {
         messageBox({"La calculatrice n'a pas pu être lancée.",
                     "Demandez qu'on installe une calculatrice (galculator, par exemple), puis recommencez."},
-                   "Ondivar 96 - Calcul.", 48);
+                   "Ondivar 96 - Calcul.", BoxStyle::exclamation);
     }
 }
 

@@ -64,7 +64,7 @@ public:
     // Names of the open screens, in the order they were opened.
     std::vector<std::string> openScreens() const;
 
-    void messageBox(const std::vector<std::string>& lines, const std::string& title, int style);
+    void messageBox(const std::vector<std::string>& lines, const std::string& title, BoxStyle style);
     void launchCalculator();
 
     // Events. Each returns whether a handler ran. An event after which no

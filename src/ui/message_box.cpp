@@ -25,13 +25,4 @@ std::vector<std::string> MessageBox::lines() const {
     }
 }
 
-BoxIcon MessageBox::icon() const {
-    switch (style & ~1) {
-    case 16: return BoxIcon::Critical;
-    case 32: return BoxIcon::Question;
-    case 48: return BoxIcon::Exclamation;
-    default: return BoxIcon::Information;
-    }
-}
-
 }  // namespace ondivar::ui

@@ -135,8 +135,8 @@ public:
             const std::string answer = "Command" + std::to_string(i);
             d.click(q, answer);
             if (h.boxes.empty()) continue;
-            if (h.boxes.back().style == 16 && wrong.empty()) wrong = answer;
-            if (h.boxes.back().style == 48) right = answer;
+            if (h.boxes.back().style == ui::BoxStyle::critical && wrong.empty()) wrong = answer;
+            if (h.boxes.back().style == ui::BoxStyle::exclamation) right = answer;
         }
         if (wrong.empty() || right.empty()) fail(q + ": no wrong or no right answer");
 

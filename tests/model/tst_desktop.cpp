@@ -38,7 +38,7 @@ public:
             setVisible("Label1", false);
         });
         on("Command5", [] { ADD_FAILURE() << "a hidden button took a click"; });
-        on("Command6", [this] { desktop().messageBox({"inner"}, "t", 64); });
+        on("Command6", [this] { desktop().messageBox({"inner"}, "t", BoxStyle::information); });
         on("Timer1", [] { ADD_FAILURE() << "a timer with interval 0 ticked"; });
         on("Timer2", [this] { ++ticks; });
     }
@@ -169,15 +169,28 @@ TEST_F(DesktopTest, AFailedCalculatorLaunchIsToldInABox) {
 
 TEST(MessageBoxTest, PromptLinesJoinWithCrLfAndNoneAfterTheLast) {
     EXPECT_EQ(joinLines({"a", "", "b  "}), "a\r\n\r\nb  ");
-    const MessageBox box{"t", "\r\nfirst\r\nlast", 65};
+    const MessageBox box{"t", "\r\nfirst\r\nlast", BoxStyle::information};
     EXPECT_EQ(box.lines(), (std::vector<std::string>{"", "first", "last"}));
-    EXPECT_TRUE(box.hasCancel());
-    EXPECT_EQ(box.icon(), BoxIcon::Information);
-    const std::pair<int, BoxIcon> styles[] = {{16, BoxIcon::Critical}, {32, BoxIcon::Question},
-                                              {48, BoxIcon::Exclamation}, {64, BoxIcon::Information}};
-    for (auto [style, icon] : styles) {
-        EXPECT_EQ((MessageBox{"", "", style}.icon()), icon) << style;
-        EXPECT_FALSE((MessageBox{"", "", style}.hasCancel())) << style;
+}
+
+TEST(MessageBoxTest, EachStyleHasItsIconAndButtons) {
+    const struct {
+        const char* name;
+        BoxStyle style;
+        BoxIcon icon;
+        bool cancel;
+    } styles[] = {
+        {"critical", BoxStyle::critical, BoxIcon::Critical, false},
+        {"question", BoxStyle::question, BoxIcon::Question, false},
+        {"exclamation", BoxStyle::exclamation, BoxIcon::Exclamation, false},
+        {"information", BoxStyle::information, BoxIcon::Information, false},
+        {"information, OK and Cancel", BoxStyle::informationOkCancel, BoxIcon::Information, true},
+    };
+    for (const auto& s : styles) {
+        SCOPED_TRACE(s.name);
+        const MessageBox box{"", "", s.style};
+        EXPECT_EQ(box.icon(), s.icon);
+        EXPECT_EQ(box.hasCancel(), s.cancel);
     }
 }
 

@@ -40,7 +40,7 @@ struct GlossaryTest : ::testing::Test {
         host.clear();
         EXPECT_TRUE(desktop.click(screen, button));
         EXPECT_EQ(host.boxes.size(), 1u);
-        return host.boxes.empty() ? MessageBox{} : host.boxes.back();
+        return host.boxes.empty() ? MessageBox{"no box", "", BoxStyle::critical} : host.boxes.back();
     }
 };
 
@@ -48,30 +48,30 @@ struct Box {
     const char* screen;
     const char* button;
     std::string title;
-    int style;
+    BoxStyle style;
     std::size_t lines;
     const char* first;
     const char* last;
 };
 
 const std::vector<Box> kBoxes = {
-    {"carre", "Command3", kOne, 64, 12, "Aire", "Segment"},
-    {"carre1", "Command4", kOne, 64, 16, "Angle droit", "Symétrie"},
-    {"rect", "Command3", kOne, 64, 12, "Aire", "Segment"},
-    {"rect1", "Command4", kTwo, 64, 13, "Angle droit", "Symétrie"},
-    {"los", "Command3", kOne, 64, 11, "Aigu", "Sommet"},
-    {"los1", "Command4", kOne, 64, 15, "Aire", "Triangle rectangle"},
-    {"paral", "Command3", kOne, 64, 9, "Aigu", "Segment"},
-    {"paral1", "Command4", kOne, 64, 12, "Aire", "Triangle"},
-    {"trap", "Command3", kTwo, 64, 9, "Aigu", "Segment"},
-    {"trap1", "Command4", kTwo, 64, 6, "Aire", "Produit"},
-    {"triangl", "Command3", kTwo, 65, 11, "Aigu", "Sommet"},
-    {"triangl1", "Command4", kTwo, 65, 12, "Aire", "Triangle"},
-    {"tri_rect", "Command4", kTwo, 64, 11, "Angle droit", "Triangle rectangle"},
-    {"Tri_iso", "Command4", kTwo, 64, 11, "Angle droit", "Triangle rectangle"},
-    {"Tri_equi", "Command4", kTwo, 64, 11, "Angle droit", "Triangle rectangle"},
-    {"Cercle", "Command3", kOne, 64, 10, "Centre", "Symétrie"},
-    {"Disque", "Command3", kOne, 64, 16, "Aire", "Symétrie"},
+    {"carre", "Command3", kOne, BoxStyle::information, 12, "Aire", "Segment"},
+    {"carre1", "Command4", kOne, BoxStyle::information, 16, "Angle droit", "Symétrie"},
+    {"rect", "Command3", kOne, BoxStyle::information, 12, "Aire", "Segment"},
+    {"rect1", "Command4", kTwo, BoxStyle::information, 13, "Angle droit", "Symétrie"},
+    {"los", "Command3", kOne, BoxStyle::information, 11, "Aigu", "Sommet"},
+    {"los1", "Command4", kOne, BoxStyle::information, 15, "Aire", "Triangle rectangle"},
+    {"paral", "Command3", kOne, BoxStyle::information, 9, "Aigu", "Segment"},
+    {"paral1", "Command4", kOne, BoxStyle::information, 12, "Aire", "Triangle"},
+    {"trap", "Command3", kTwo, BoxStyle::information, 9, "Aigu", "Segment"},
+    {"trap1", "Command4", kTwo, BoxStyle::information, 6, "Aire", "Produit"},
+    {"triangl", "Command3", kTwo, BoxStyle::informationOkCancel, 11, "Aigu", "Sommet"},
+    {"triangl1", "Command4", kTwo, BoxStyle::informationOkCancel, 12, "Aire", "Triangle"},
+    {"tri_rect", "Command4", kTwo, BoxStyle::information, 11, "Angle droit", "Triangle rectangle"},
+    {"Tri_iso", "Command4", kTwo, BoxStyle::information, 11, "Angle droit", "Triangle rectangle"},
+    {"Tri_equi", "Command4", kTwo, BoxStyle::information, 11, "Angle droit", "Triangle rectangle"},
+    {"Cercle", "Command3", kOne, BoxStyle::information, 10, "Centre", "Symétrie"},
+    {"Disque", "Command3", kOne, BoxStyle::information, 16, "Aire", "Symétrie"},
 };
 
 // "Aire : nombre ..." is the line of "Aire".
@@ -86,7 +86,7 @@ TEST_F(GlossaryTest, EveryGlossaryButtonShowsItsBoxAndNothingElse) {
         EXPECT_EQ(box.title, b.title);
         EXPECT_EQ(box.style, b.style);
         EXPECT_EQ(box.icon(), BoxIcon::Information);
-        EXPECT_EQ(box.hasCancel(), b.style == 65);
+        EXPECT_EQ(box.hasCancel(), b.style == BoxStyle::informationOkCancel);
         EXPECT_FALSE(box.prompt.ends_with("\n")) << "no CR LF after the last line";
         EXPECT_FALSE(box.prompt.starts_with("\r"));
         const auto lines = box.lines();
@@ -151,7 +151,7 @@ TEST_F(GlossaryTest, TheAnglesPageListCarriesAngleDroitWithItsTrailingBlanks) {
     const auto* angles = glossaryBoxOf("Angles");
     ASSERT_NE(angles, nullptr);
     EXPECT_EQ(std::string(angles->title), "Ondivar 95 v.1.00 {32 bits} - Dico.");
-    EXPECT_EQ(angles->style, 64);
+    EXPECT_EQ(angles->style, BoxStyle::information);
     const auto lines = glossaryLines(*angles);
     ASSERT_EQ(lines.size(), 13u);
     EXPECT_TRUE(isLineOf(lines.front(), "Aigu"));
@@ -182,8 +182,8 @@ TEST_F(GlossaryTest, ScreensWithEqualListsDifferOnlyWhereTheirTitlesAndStylesDo)
     EXPECT_EQ(paral1.prompt, triangl1.prompt);
     EXPECT_EQ(paral1.title, kOne);
     EXPECT_EQ(triangl1.title, kTwo);
-    EXPECT_EQ(paral1.style, 64);
-    EXPECT_EQ(triangl1.style, 65);
+    EXPECT_EQ(paral1.style, BoxStyle::information);
+    EXPECT_EQ(triangl1.style, BoxStyle::informationOkCancel);
 }
 
 TEST_F(GlossaryTest, TheSquareListsPutTheTrianglesBeforeSegment) {

@@ -60,7 +60,7 @@ enum class Effect { Nothing, Opens, Box, Calculator, Ends };
 // them (from 0) are empty.
 struct BoxFacts {
     const char* title = "";
-    int style = 0;
+    BoxStyle style = BoxStyle::information;
     std::size_t lines = 0;
     std::vector<std::size_t> empty;
 };
@@ -98,18 +98,18 @@ const MenuRow kMenu[] = {
     {"", "Mnuseparati", "", Effect::Nothing},
     {"", "MnuApropo", "A propos", Effect::Nothing},
     {"MnuApropo", "MnuProg", "Programme",
-     Effect::Box, "", {"Ondivar 96 v. 1.00 {32 bits}.", 64, 10, {2, 4, 6, 8}}},
+     Effect::Box, "", {"Ondivar 96 v. 1.00 {32 bits}.", BoxStyle::information, 10, {2, 4, 6, 8}}},
     {"MnuApropo", "MnuContenu", "Contenu",
-     Effect::Box, "", {"Ondivar 96 v. 1.00. - Contenu.", 64, 11, {2, 5, 9}}},
+     Effect::Box, "", {"Ondivar 96 v. 1.00. - Contenu.", BoxStyle::information, 11, {2, 5, 9}}},
     {"MnuApropo", "MnuBrelune", "Brelune",
-     Effect::Box, "", {" Ondivar 96 v. 1.00. - Brelune.", 64, 7, {1}}},
+     Effect::Box, "", {" Ondivar 96 v. 1.00. - Brelune.", BoxStyle::information, 7, {1}}},
     {"MnuApropo", "MnuCopyrit", "Droits d'auteur",
-     Effect::Box, "", {" Ondivar 96 v. 1.00. - Droits d'auteur.", 64, 9, {3, 7}}},
+     Effect::Box, "", {" Ondivar 96 v. 1.00. - Droits d'auteur.", BoxStyle::information, 9, {3, 7}}},
     {"MnuApropo", "MnuAuteur", "Auteur", Effect::Opens, "Auteur"},
     {"", "Mnuseparatio", "", Effect::Nothing},
     {"", "MnuAide", "Aide", Effect::Nothing},
     {"MnuAide", "MnuConvent", "Convention",
-     Effect::Box, "", {"Ondivar 96 v. 1.00. - Convention.", 48, 11, {4}}},
+     Effect::Box, "", {"Ondivar 96 v. 1.00. - Convention.", BoxStyle::exclamation, 11, {4}}},
     {"MnuAide", "MnuHlpSujet", "Menu", Effect::Opens, "Sujet"},
     {"MnuAide", "MnuEAO", "EAO", Effect::Opens, "EAO"},
     {"MnuAide", "MnuQCM", "QCM", Effect::Opens, "QCM"},
@@ -120,9 +120,9 @@ const MenuRow kMenu[] = {
     {"", "MnuX", "", Effect::Nothing},
     {"", "MnuIntero", "?", Effect::Nothing},
     {"MnuIntero", "MnuOrvane", "L'Orvane",
-     Effect::Box, "", {" Ondivar 96 v. 1.00. - L'Orvane.", 64, 3, {1}}},
+     Effect::Box, "", {" Ondivar 96 v. 1.00. - L'Orvane.", BoxStyle::information, 3, {1}}},
     {"MnuIntero", "MnuBelmor", "Le Belmor",
-     Effect::Box, "", {" Ondivar 96 v. 1.00. - Le «Belmor».", 64, 3, {1}}},
+     Effect::Box, "", {" Ondivar 96 v. 1.00. - Le «Belmor».", BoxStyle::information, 3, {1}}},
 };
 
 TEST_F(MainWindowTest, TheMenuBarHoldsTheseEntriesInThisOrder) {

@@ -2,6 +2,7 @@
 // shows, the help pages' chain, and the quiz help page's mock question.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,7 @@ TEST_F(PagesTest, TheLessonHelpExampleBoxShowsTheLessonScreensOwnGlossaryLines) 
     desktop.open("EAO");
     desktop.click("EAO", "Command1");
     ASSERT_EQ(host.boxes.size(), 1u);
-    EXPECT_EQ(host.boxes[0].style, 64);
+    EXPECT_EQ(host.boxes[0].style, BoxStyle::information);
     EXPECT_EQ(host.boxes[0].lines(), (std::vector<std::string>{lessons::glossaryLine("Aire"),
                                                                lessons::glossaryLine("Angle droit"),
                                                                lessons::glossaryLine("Carré"),
@@ -109,7 +110,7 @@ TEST_F(PagesTest, TheHelpPagesLeadOnPageByPageEvenWithTheMainWindowClosed) {
 struct MockStep {
     const char* click;
     const char* title;
-    int style;
+    std::optional<BoxStyle> style;
     std::vector<std::string> lines;
     const char* after;
 };
@@ -119,17 +120,17 @@ const std::string kRetry = "Refais le calcul, regarde les unités.";
 
 TEST_F(PagesTest, TheQuizHelpPageAnswersAsAQuestionScreenWithItsOwnTexts) {
     const std::vector<MockStep> steps = {
-        {"Command2", "QCM 2/4. Le carré - réponse 2.", 16, {kReproach, "**", kRetry}, "101110"},
-        {"Command5", "Aide QCM. Le carré - question 1.", 32,
+        {"Command2", "QCM 2/4. Le carré - réponse 2.", BoxStyle::critical, {kReproach, "**", kRetry}, "101110"},
+        {"Command5", "Aide QCM. Le carré - question 1.", BoxStyle::question,
          {"Pour t'aider, les angles formés par les côtés d'un carré sont tous droits. Ils mesurent tous 90°.",
           "Le reste, tu le sauras au prochain épisode...", "C'est pas drôle, ça ?"},
          "101100"},
-        {"Command4", "QCM 1/4. Le carré - réponse 4.", 16, {kReproach, "****", kRetry}, "101010"},
-        {"Command1", "QCM 1/4. Le carré - réponse 1.", 16, {kReproach, "*", kRetry}, "001010"},
-        {"Command3", "QCM 4/4. Le carré - réponse 3.", 48,
+        {"Command4", "QCM 1/4. Le carré - réponse 4.", BoxStyle::critical, {kReproach, "****", kRetry}, "101010"},
+        {"Command1", "QCM 1/4. Le carré - réponse 1.", BoxStyle::critical, {kReproach, "*", kRetry}, "001010"},
+        {"Command3", "QCM 4/4. Le carré - réponse 3.", BoxStyle::exclamation,
          {"Au troisième coup, c'est le bon !", "¤¤¤", "Tu peux revenir aux cours."}, "001011"},
-        {"Command6", "", 0, {}, "001011"},
-        {"Command7", "", 0, {}, "001011"},
+        {"Command6", "", {}, {}, "001011"},
+        {"Command7", "", {}, {}, "001011"},
     };
     desktop.open("QCM");
     for (const MockStep& step : steps) {

@@ -228,14 +228,14 @@ TEST_F(ChainTest, EachScreenWalkedThroughItsBoxesAndOnward) {
             ASSERT_TRUE(desktop.click(row.screen, "Command" + std::to_string(i)));
             const MessageBox& wrong = host.boxes.back();
             EXPECT_EQ(wrong.title, row.titlePrefix + std::to_string(i) + ".");
-            EXPECT_EQ(wrong.style, 16);
+            EXPECT_EQ(wrong.style, BoxStyle::critical);
             const std::string stars(static_cast<std::size_t>(i), '*');
             EXPECT_EQ(wrong.lines(),
                       (std::vector<std::string>{row.reproach, stars, "Refais le calcul, regarde les unités."}));
             ASSERT_TRUE(desktop.click(row.screen, row.help));
             const MessageBox& hint = host.boxes.back();
             EXPECT_EQ(hint.title, row.hintTitle);
-            EXPECT_EQ(hint.style, 32);
+            EXPECT_EQ(hint.style, BoxStyle::question);
             EXPECT_EQ(hint.lines(), row.hints);
         }
 
@@ -243,7 +243,7 @@ TEST_F(ChainTest, EachScreenWalkedThroughItsBoxesAndOnward) {
         ASSERT_TRUE(desktop.click(row.screen, "Command" + key));
         const MessageBox& right = host.boxes.back();
         EXPECT_EQ(right.title, row.titlePrefix + key + ".");
-        EXPECT_EQ(right.style, 48);
+        EXPECT_EQ(right.style, BoxStyle::exclamation);
         std::string marks;
         for (int m = 0; m < row.answerKey; ++m) marks += "¤";
         EXPECT_EQ(right.lines(), (std::vector<std::string>{row.praise, marks, row.closing}));

@@ -164,13 +164,13 @@ TEST_F(QuizTest, ClickStepsLeadTheButtonRowThroughItsStates) {
                 const std::string answer = " - réponse " + std::to_string(i) + ".";
                 switch (step.box) {
                 case Box::Wrong:
-                    EXPECT_EQ(box.style, 16);
+                    EXPECT_EQ(box.style, BoxStyle::critical);
                     EXPECT_TRUE(box.title.ends_with(answer)) << box.title;
                     EXPECT_EQ(box.lines(), (std::vector<std::string>{"reproche", std::string(static_cast<std::size_t>(i), '*'),
                                                                      "Refais le calcul, regarde les unités."}));
                     break;
                 case Box::Right: {
-                    EXPECT_EQ(box.style, 48);
+                    EXPECT_EQ(box.style, BoxStyle::exclamation);
                     EXPECT_TRUE(box.title.ends_with(answer)) << box.title;
                     ASSERT_EQ(box.lines().size(), 3u);
                     EXPECT_EQ(box.lines()[0], "bravo");
@@ -178,7 +178,7 @@ TEST_F(QuizTest, ClickStepsLeadTheButtonRowThroughItsStates) {
                     break;
                 }
                 default:
-                    EXPECT_EQ(box.style, 32);
+                    EXPECT_EQ(box.style, BoxStyle::question);
                     EXPECT_TRUE(box.title.starts_with("Aide QCM. ")) << box.title;
                     EXPECT_EQ(box.prompt, "indice 1\r\n\r\nindice 3");
                 }

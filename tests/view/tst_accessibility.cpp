@@ -16,6 +16,8 @@
 
 using namespace ondivar;
 
+Q_DECLARE_METATYPE(ondivar::ui::BoxStyle)
+
 namespace {
 
 struct Node {
@@ -259,16 +261,16 @@ private slots:
 
     // A box's icon reads the kind of box it shows.
     void a_boxs_icon_reads_its_kind_data() {
-        QTest::addColumn<int>("style");
+        QTest::addColumn<ui::BoxStyle>("style");
         QTest::addColumn<QString>("name");
-        QTest::newRow("16 critical") << 16 << "Erreur";
-        QTest::newRow("32 question") << 32 << "Question";
-        QTest::newRow("48 exclamation") << 48 << "Avertissement";
-        QTest::newRow("64 information") << 64 << "Information";
-        QTest::newRow("65 information, OK and Cancel") << 65 << "Information";
+        QTest::newRow("critical") << ui::BoxStyle::critical << "Erreur";
+        QTest::newRow("question") << ui::BoxStyle::question << "Question";
+        QTest::newRow("exclamation") << ui::BoxStyle::exclamation << "Avertissement";
+        QTest::newRow("information") << ui::BoxStyle::information << "Information";
+        QTest::newRow("information, OK and Cancel") << ui::BoxStyle::informationOkCancel << "Information";
     }
     void a_boxs_icon_reads_its_kind() {
-        QFETCH(int, style);
+        QFETCH(ui::BoxStyle, style);
         QFETCH(QString, name);
         const auto box = view::makeMessageBox({"Ondivar 96 - Dico.", "Un texte.", style});
         box->show();

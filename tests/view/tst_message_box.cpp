@@ -17,13 +17,17 @@
 #include "ui/recording_host.h"
 
 using namespace ondivar;
+using ondivar::ui::BoxStyle;
+
+Q_DECLARE_METATYPE(ondivar::ui::BoxStyle)
 
 class TestMessageBox : public QObject {
     Q_OBJECT
 
 private slots:
     void lines_blank_lines_and_trailing_blanks_are_kept() {
-        const ui::MessageBox box{"Ondivar 96 - Dico.", ui::joinLines({"", "Angle droit : 90°   ", "", "fin"}), 64};
+        const ui::MessageBox box{"Ondivar 96 - Dico.", ui::joinLines({"", "Angle droit : 90°   ", "", "fin"}),
+                                 BoxStyle::information};
         const auto dialog = view::makeMessageBox(box);
         QCOMPARE(dialog->textFormat(), Qt::PlainText);  // « » and < stay as they are
         const QString nbsp(QChar(0x00A0));
@@ -33,24 +37,25 @@ private slots:
     }
 
     void text_is_shown_as_plain_text() {
-        const auto dialog = view::makeMessageBox({"t", "<b>a</b> & b", 64});
+        const auto dialog = view::makeMessageBox({"t", "<b>a</b> & b", BoxStyle::information});
         QCOMPARE(dialog->text(), QStringLiteral("<b>a</b> & b"));
         QCOMPARE(dialog->textFormat(), Qt::PlainText);
     }
 
     void style_gives_icon_and_buttons_data() {
-        QTest::addColumn<int>("style");
+        QTest::addColumn<BoxStyle>("style");
         QTest::addColumn<QMessageBox::Icon>("icon");
         QTest::addColumn<QMessageBox::StandardButtons>("buttons");
-        QTest::newRow("16 critical") << 16 << QMessageBox::Critical << QMessageBox::StandardButtons(QMessageBox::Ok);
-        QTest::newRow("32 question") << 32 << QMessageBox::Question << QMessageBox::StandardButtons(QMessageBox::Ok);
-        QTest::newRow("48 exclamation") << 48 << QMessageBox::Warning << QMessageBox::StandardButtons(QMessageBox::Ok);
-        QTest::newRow("64 information") << 64 << QMessageBox::Information << QMessageBox::StandardButtons(QMessageBox::Ok);
-        QTest::newRow("65 information, OK and Cancel")
-            << 65 << QMessageBox::Information << (QMessageBox::Ok | QMessageBox::Cancel);
+        const QMessageBox::StandardButtons ok(QMessageBox::Ok);
+        QTest::newRow("critical") << BoxStyle::critical << QMessageBox::Critical << ok;
+        QTest::newRow("question") << BoxStyle::question << QMessageBox::Question << ok;
+        QTest::newRow("exclamation") << BoxStyle::exclamation << QMessageBox::Warning << ok;
+        QTest::newRow("information") << BoxStyle::information << QMessageBox::Information << ok;
+        QTest::newRow("information, OK and Cancel")
+            << BoxStyle::informationOkCancel << QMessageBox::Information << (QMessageBox::Ok | QMessageBox::Cancel);
     }
     void style_gives_icon_and_buttons() {
-        QFETCH(int, style);
+        QFETCH(BoxStyle, style);
         QFETCH(QMessageBox::Icon, icon);
         QFETCH(QMessageBox::StandardButtons, buttons);
         const auto dialog = view::makeMessageBox({"t", "p", style});
@@ -61,7 +66,7 @@ private slots:
 
     void drawn_in_the_screens_plain_face_at_their_size() {
         view::installFonts();
-        const auto dialog = view::makeMessageBox({"t", "p", 64});
+        const auto dialog = view::makeMessageBox({"t", "p", BoxStyle::information});
         const QFontInfo info(dialog->findChild<QLabel*>("qt_msgbox_label")->font());
         QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(info.pixelSize(), 11);
@@ -81,7 +86,7 @@ private slots:
         QFETCH(double, share);
         QFETCH(int, lines);
         view::installFonts();
-        const auto probe = view::makeMessageBox({"t", "p", 64});
+        const auto probe = view::makeMessageBox({"t", "p", BoxStyle::information});
         probe->show();
         const auto* probeLabel = probe->findChild<QLabel*>("qt_msgbox_label");
         const int screenWidth = probe->screen()->availableGeometry().width();
@@ -89,7 +94,7 @@ private slots:
         QString line = "Angle : ";
         while (view::lineWidth(line, probeLabel->font()) < widest * share) line += "mot ";
 
-        const auto dialog = view::makeMessageBox({"t", line.trimmed().toStdString(), 64});
+        const auto dialog = view::makeMessageBox({"t", line.trimmed().toStdString(), BoxStyle::information});
         dialog->show();
         QTest::qWait(50);  // the layout requests that follow the showing
         const auto* label = dialog->findChild<QLabel*>("qt_msgbox_label");
@@ -153,7 +158,7 @@ private slots:
     // of the desktop's icon themes.
     void boxes_carry_the_program_icon() {
         view::identifyProgram();
-        const QIcon icon = view::makeMessageBox({"t", "p", 64})->windowIcon();
+        const QIcon icon = view::makeMessageBox({"t", "p", BoxStyle::information})->windowIcon();
         for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
             QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
         }
@@ -163,7 +168,7 @@ private slots:
 
     void buttons_read_in_french() {
         QVERIFY(view::installFrenchTranslation());
-        const auto dialog = view::makeMessageBox({"t", "p", 65});
+        const auto dialog = view::makeMessageBox({"t", "p", BoxStyle::informationOkCancel});
         QCOMPARE(dialog->button(QMessageBox::Ok)->text().remove('&'), QStringLiteral("OK"));
         QCOMPARE(dialog->button(QMessageBox::Cancel)->text().remove('&'), QStringLiteral("Annuler"));
     }
@@ -171,7 +176,7 @@ private slots:
     // A window manager may minimise any window, a modal box too; the box
     // comes straight back, or every window of the tutor would stay deaf.
     void a_minimised_box_comes_straight_back() {
-        const auto dialog = view::makeMessageBox({"t", "p", 64});
+        const auto dialog = view::makeMessageBox({"t", "p", BoxStyle::information});
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         dialog->setWindowState(dialog->windowState() | Qt::WindowMinimized);
