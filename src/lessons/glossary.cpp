@@ -65,7 +65,7 @@ std::string glossaryLine(std::string_view term) {
             return line;
         }
     }
-    return {};
+    throw std::logic_error("the glossary has no entry for \"" + std::string(term) + "\"");
 }
 
 const std::vector<GlossaryBox>& glossaryBoxes() {

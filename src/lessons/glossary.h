@@ -30,7 +30,8 @@ struct GlossaryBox {
     std::vector<ListTerm> terms;
 };
 
-// The line of a term, "Aire : nombre de la mesure ..."; empty for a word with no entry.
+// The line of a term, "Aire : nombre de la mesure ...". A word with no entry
+// (a list's misspelt term) throws std::logic_error.
 std::string glossaryLine(std::string_view term);
 
 // The boxes of the seventeen lesson screens and of the angles page, and the

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -133,7 +134,14 @@ TEST_F(GlossaryTest, LinesKeepTheirOddSpellingsAndSigns) {
     for (const auto& line : lines) {
         EXPECT_EQ(glossaryLine(line.substr(0, line.find(" : "))), line);
     }
-    EXPECT_EQ(glossaryLine("Angles"), "") << "no entry for a word outside the glossary";
+}
+
+// A term that a list misspells has no line to show: it is refused, never shown
+// as an empty line.
+TEST_F(GlossaryTest, ATermWithoutAnEntryIsRefused) {
+    for (const char* term : {"Angles", "Angle droi", "aire", "Aire ", "Aire :", "Cote", ""}) {
+        EXPECT_THROW(glossaryLine(term), std::logic_error) << '"' << term << '"';
+    }
 }
 
 // The circle lessons compute C = D × Pi: Pi is the ratio of the
