@@ -211,12 +211,6 @@ QJsonObject windowJson(const ui::Screen& s) {
         {"icon", pictureJson(s.icon)},
         {"picture", pictureJson(s.picture)},
     };
-    if (s.userScale) {
-        o["scale"] = QJsonObject{{"left", s.userScale->left},
-                                 {"top", s.userScale->top},
-                                 {"width", s.userScale->width},
-                                 {"height", s.userScale->height}};
-    }
     QJsonArray controls;
     for (const ui::Control& c : s.controls) controls.append(controlJson(s, c));
     o["controls"] = controls;

@@ -1,10 +1,31 @@
 #include "lessons/glossary.h"
 
 #include <stdexcept>
+#include <vector>
 
 namespace ondivar::lessons {
 
 namespace {
+
+// The titles of the glossary boxes.
+constexpr const char* kDicoTitle = "Ondivar 96 v.1.00 {32 bits} - Dico.";
+constexpr const char* kDicoTitleTwoBlanks = "Ondivar 96 v.1.00 {32 bits}  - Dico.";
+constexpr const char* kDicoTitleEdition95 = "Ondivar 95 v.1.00 {32 bits} - Dico.";
+constexpr const char* kDicoTitleExample = "Ondivar 95 v.1.00 {32 bits} - Aide - Dico (exemple).";
+
+// A word of a box's list; the angles page's "Angle droit" carries blanks after its line.
+struct ListTerm {
+    constexpr ListTerm(const char* t, int blanks = 0) : term(t), trailingBlanks(blanks) {}
+    const char* term;
+    int trailingBlanks;
+};
+
+struct GlossaryBox {
+    const char* screen;
+    const char* title;
+    ui::BoxStyle style;  // information, with OK alone or OK and Cancel
+    std::vector<ListTerm> terms;
+};
 
 // Every glossary line, in the alphabetical order of the terms, accents folded.
 // A line is its term, " : " and the definition, exactly as the boxes show it.
@@ -68,6 +89,10 @@ std::string glossaryLine(std::string_view term) {
     throw std::logic_error("the glossary has no entry for \"" + std::string(term) + "\"");
 }
 
+namespace {
+
+// The boxes of the seventeen lesson screens and of the angles page, and the
+// lesson help page's example box.
 const std::vector<GlossaryBox>& glossaryBoxes() {
     constexpr ui::BoxStyle information = ui::BoxStyle::information;
     constexpr ui::BoxStyle informationOkCancel = ui::BoxStyle::informationOkCancel;
@@ -137,11 +162,14 @@ const GlossaryBox* glossaryBoxOf(std::string_view screen) {
     return nullptr;
 }
 
+// The lines a box shows, one per term of its list, in order.
 std::vector<std::string> glossaryLines(const GlossaryBox& box) {
     std::vector<std::string> lines;
     for (const ListTerm& t : box.terms) lines.push_back(glossaryLine(t.term) + std::string(t.trailingBlanks, ' '));
     return lines;
 }
+
+}  // namespace
 
 void showGlossaryBox(ui::Desktop& desktop, std::string_view screen) {
     const GlossaryBox* box = glossaryBoxOf(screen);

@@ -11,6 +11,26 @@ namespace ondivar::lessons {
 using namespace ui;
 using enum ButtonRole;
 
+namespace {
+
+RowButton glossary(const char* control, const char* caption, Twips left, Twips width) {
+    return {Glossary, control, caption, left, width};
+}
+RowButton menu(const char* control, const char* caption, Twips left, Twips width) {
+    return {Menu, control, caption, left, width};
+}
+RowButton partner(const char* control, const char* caption, Twips left, Twips width) {
+    return {Partner, control, caption, left, width};
+}
+RowButton quiz(const char* control, const char* caption, Twips left, Twips width) {
+    return {Quiz, control, caption, left, width};
+}
+
+// The top of the button row and the height of its buttons.
+constexpr Twips kButtonRowTop = 6120;
+constexpr Twips kButtonHeight = 375;
+
+// The seventeen lesson screens, in the order of the topic menu.
 const std::vector<LessonFrame>& lessonFrames() {
     static const std::vector<LessonFrame> table = {
         {.screen = "carre", .course = Course::First, .place = {1110, 1470, 9600, 6855}, .dialog = true,
@@ -108,6 +128,8 @@ const std::vector<LessonFrame>& lessonFrames() {
     };
     return table;
 }
+
+}  // namespace
 
 const LessonFrame* frameOf(const std::string& screen) {
     for (const LessonFrame& f : lessonFrames()) {

@@ -32,19 +32,6 @@ struct RowButton {
     RowButton& back(ui::Colour c) { backColour = c; return *this; }
 };
 
-inline RowButton glossary(const char* control, const char* caption, ui::Twips left, ui::Twips width) {
-    return {ButtonRole::Glossary, control, caption, left, width};
-}
-inline RowButton menu(const char* control, const char* caption, ui::Twips left, ui::Twips width) {
-    return {ButtonRole::Menu, control, caption, left, width};
-}
-inline RowButton partner(const char* control, const char* caption, ui::Twips left, ui::Twips width) {
-    return {ButtonRole::Partner, control, caption, left, width};
-}
-inline RowButton quiz(const char* control, const char* caption, ui::Twips left, ui::Twips width) {
-    return {ButtonRole::Quiz, control, caption, left, width};
-}
-
 struct PanelSize {
     ui::Twips width;
     ui::Twips height;
@@ -61,14 +48,8 @@ struct LessonFrame {
     std::vector<RowButton> buttons;  // in layout order
 };
 
-// The seventeen lesson screens, in the order of the topic menu.
-const std::vector<LessonFrame>& lessonFrames();
 // The row of one lesson screen; null for any other name.
 const LessonFrame* frameOf(const std::string& screen);
-
-// The top of the button row and the height of its buttons.
-inline constexpr ui::Twips kButtonRowTop = 6120;
-inline constexpr ui::Twips kButtonHeight = 375;
 
 // A lesson screen: its frame built from its row and its four kinds of buttons
 // wired. Content files derive from it and add their controls with addContent.

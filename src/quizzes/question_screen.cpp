@@ -10,6 +10,21 @@ namespace ondivar::quizzes {
 using ui::Control;
 using ui::Rect;
 
+namespace {
+
+// The button row's top and the height of every button of a question screen.
+constexpr ui::Twips kButtonRowTop = 6120;
+constexpr ui::Twips kButtonHeight = 375;
+// The width of every help button.
+constexpr ui::Twips kHelpButtonWidth = 1335;
+
+struct ButtonRoles {
+    std::string help;
+    std::string units;
+    std::string calculator;
+    std::string forward;
+};
+
 ButtonRoles rolesOf(RowLayout layout) {
     switch (layout) {
     case RowLayout::CalculatorFirst: return {"Command8", "Command7", "Command5", "Command6"};
@@ -19,8 +34,10 @@ ButtonRoles rolesOf(RowLayout layout) {
     throw std::logic_error("unknown row layout");
 }
 
+// The name of answer button i (1 to 4).
 std::string answerButtonName(int i) { return "Command" + std::to_string(i); }
 
+// The wrong-answer and right-answer boxes' prompts for answer button i.
 std::vector<std::string> wrongAnswerLines(const std::string& reproach, int i) {
     return {reproach, std::string(static_cast<std::size_t>(i), '*'), "Refais le calcul, regarde les unités."};
 }
@@ -30,6 +47,8 @@ std::vector<std::string> rightAnswerLines(const std::string& praise, int i, cons
     for (int m = 0; m < i; ++m) marks += "¤";
     return {praise, marks, closing};
 }
+
+}  // namespace
 
 void applyQuizRules(ui::Screen& screen, QuizRules rules) {
     if (rules.answerKey < 1 || rules.answerKey > 4) {
@@ -69,6 +88,9 @@ void applyQuizRules(ui::Screen& screen, QuizRules rules) {
     });
 }
 
+namespace {
+
+// Texts built from a screen's place k in its chain of n and its topic title.
 std::string feedbackTitle(const std::string& topicTitle, int k, int n, int answer) {
     return "QCM " + std::to_string(k) + "/" + std::to_string(n) + ". " + topicTitle + " - réponse " +
            std::to_string(answer) + ".";
@@ -84,21 +106,19 @@ std::string closingLine(int k, int n) {
 
 std::string forwardCaption(int k, int n) { return k < n ? "Question " + std::to_string(k + 1) : "Menu"; }
 
-namespace {
-
 shell::ChainPosition requirePosition(const std::string& screen) {
     auto position = shell::chainPosition(screen);
     if (!position) throw std::logic_error(screen + " is in no question chain");
     return *position;
 }
 
-}  // namespace
-
 std::string questionCaption(const std::string& questionScreen, Caption caption) {
     const shell::ChainPosition position = requirePosition(questionScreen);
     const std::string number = caption == Caption::Numbered ? std::string(" ").append(std::to_string(position.k)) : "";
     return std::string(" ").append(shell::topicTitle(questionScreen)).append(" (question").append(number).append(")");
 }
+
+}  // namespace
 
 Control withAccessKey(Control button) {
     button.caption = "&" + button.caption;
@@ -114,6 +134,10 @@ QuestionScreen::QuestionScreen(ui::Desktop& desktop, std::string screenName, Row
     font = ui::fonts::sansBold;
     icon = assets::quizIcon();
 }
+
+std::string QuestionScreen::rightAnswerName() const { return answerButtonName(answerKey_); }
+
+std::string QuestionScreen::forwardButtonName() const { return rolesOf(layout_).forward; }
 
 Control QuestionScreen::panel(ui::Twips width, ui::Twips height, std::vector<Control> buttons,
                               std::vector<Control> answers, std::vector<Control> content) {

@@ -17,17 +17,6 @@ namespace ondivar::quizzes {
 // the button row (which reads help, units, calculator, forward on screen).
 enum class RowLayout { CalculatorFirst, UnitsFirst, HelpFirst };
 
-struct ButtonRoles {
-    std::string help;
-    std::string units;
-    std::string calculator;
-    std::string forward;
-};
-ButtonRoles rolesOf(RowLayout layout);
-
-// The name of answer button i (1 to 4).
-std::string answerButtonName(int i);
-
 // The texts of the boxes a quiz shows.
 struct QuizBoxes {
     std::array<std::string, 4> feedbackTitles;  // by answer button, 1 to 4
@@ -54,29 +43,12 @@ struct QuizRules {
 // any, then closes this one. The quiz help page uses it with its own texts.
 void applyQuizRules(ui::Screen& screen, QuizRules rules);
 
-// The wrong-answer and right-answer boxes' prompts for answer button i.
-std::vector<std::string> wrongAnswerLines(const std::string& reproach, int i);
-std::vector<std::string> rightAnswerLines(const std::string& praise, int i, const std::string& closing);
-
 // Whether the caption carries the screen's place in its chain: " Le carré
 // (question 1)", or " Le cercle (question)".
 enum class Caption { Numbered, Unnumbered };
 
-// Texts built from a screen's place k in its chain of n and its topic title.
-std::string feedbackTitle(const std::string& topicTitle, int k, int n, int answer);
-std::string hintTitle(const std::string& topicTitle, int k, int n);
-std::string closingLine(int k, int n);
-std::string forwardCaption(int k, int n);
-std::string questionCaption(const std::string& questionScreen, Caption caption = Caption::Numbered);
-
 // The caption with an access key on its first letter: "Calcul" -> "&Calcul".
 ui::Control withAccessKey(ui::Control button);
-
-// The button row's top and the height of every button of a question screen.
-inline constexpr ui::Twips kButtonRowTop = 6120;
-inline constexpr ui::Twips kButtonHeight = 375;
-// The width of every help button.
-inline constexpr ui::Twips kHelpButtonWidth = 1335;
 
 // An answer button of the answer row: its control (Command1 to Command4), its
 // caption, its left edge and width.
@@ -95,8 +67,8 @@ struct Answer {
 class QuestionScreen : public ui::Screen {
 public:
     // The right answer's button, and the forward button it unlocks.
-    std::string rightAnswerName() const { return answerButtonName(answerKey_); }
-    std::string forwardButtonName() const { return rolesOf(layout_).forward; }
+    std::string rightAnswerName() const;
+    std::string forwardButtonName() const;
 
 protected:
     QuestionScreen(ui::Desktop& desktop, std::string screenName, RowLayout layout,
@@ -124,8 +96,6 @@ protected:
 
     // The answer key and the screen's own lines; wires the eight buttons.
     void ask(int answerKey, std::string reproach, std::string praise, std::vector<std::string> hints);
-
-    const shell::ChainPosition& position() const { return position_; }
 
 private:
     ui::Control rowButton(const std::string& role, const char* control, std::string caption, ui::Twips left,

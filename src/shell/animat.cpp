@@ -21,7 +21,7 @@ Animat::Animat(Desktop& desktop, std::string screenName) : Screen(desktop, std::
     backColour = colours::lightGrey;
     icon = assets::programIcon();
     picture = assets::titleBitmap();
-    // No user scale: places are in twips of the inside; the heart bounces in heartField.
+    // Places are in twips of the inside; the heart bounces in heartField.
     controls = {
         button("Command1", "&Fermer", {2520, 3720, 975, 375}).hidden(),
         pictureBox("Picture3", {240, 120, 495, 495}).bordered(false).back(colours::lightGrey)

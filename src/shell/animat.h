@@ -22,13 +22,7 @@ public:
     // the animation box (in front of the heart) lies. The bounce's rules read
     // it as their scale, so that the heart, a step beyond it at most, hides
     // no text and never comes near a button.
-    ui::Scale heartField{4650, 0, 2370, 1200};
-
-    // The animation's state, for the tests: the frame-strip cell shown last and
-    // the heart's two steps.
-    int cellIndex() const { return cellIndex_; }
-    int dx() const { return dx_; }
-    int dy() const { return dy_; }
+    ui::Rect heartField{4650, 0, 2370, 1200};
 
 private:
     void showNextCell();

@@ -78,8 +78,6 @@ public:
     // Called by a screen whose control changed.
     void controlChanged(Screen& screen, const Control& control);
 
-    const Registry& registry() const { return registry_; }
-
 private:
     template <class F>
     void dispatch(F&& work);

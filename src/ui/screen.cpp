@@ -91,10 +91,6 @@ Font Screen::fontOf(const Control& control) const {
     return font;
 }
 
-void Screen::forEachControl(const std::function<void(Control&)>& visit) {
-    visitAll(controls, visit);
-}
-
 void Screen::forEachControl(const std::function<void(const Control&)>& visit) const {
     visitAll(controls, visit);
 }
@@ -155,11 +151,6 @@ Rect Screen::placeOf(const std::string& control, int index) const {
     const Control* c = find(control, index);
     if (c == nullptr) throw std::logic_error("no control " + control + " on " + name);
     return c->rect;
-}
-
-Scale Screen::scale() const {
-    if (userScale) return *userScale;
-    return Scale{0, 0, static_cast<double>(place.width), static_cast<double>(place.height)};
 }
 
 }  // namespace ondivar::ui

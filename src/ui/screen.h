@@ -19,14 +19,6 @@ class Desktop;
 
 enum class Border { None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3 };
 
-// The units in which handlers read and set places: its left, top, width and height.
-struct Scale {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-};
-
 // One window of the tutor: its layout (the fields and the ordered controls,
 // first listed in front) and its handlers. A screen exists only while it is
 // open; every opening builds it afresh from its layout.
@@ -53,7 +45,6 @@ public:
     Font font = fonts::sansBold;
     std::optional<Picture> icon;
     std::optional<Picture> picture;
-    std::optional<Scale> userScale;  // none: twips over the inside
     std::vector<Control> controls;
 
     // Events of the screen itself.
@@ -78,7 +69,6 @@ public:
     // The font a control draws with: its own, else its container's, else the screen's.
     Font fontOf(const Control& control) const;
     // Every control, depth first in layout order (a container before what it holds).
-    void forEachControl(const std::function<void(Control&)>& visit);
     void forEachControl(const std::function<void(const Control&)>& visit) const;
 
     // The operations handlers use on their own screen's controls (and the main
@@ -90,7 +80,6 @@ public:
     void setInterval(const std::string& control, int interval, int index = -1);
     void move(const std::string& control, Twips left, Twips top, int index = -1);
     Rect placeOf(const std::string& control, int index = -1) const;
-    Scale scale() const;
 
     Desktop& desktop() { return desktop_; }
 

@@ -1,12 +1,10 @@
 #pragma once
 
-// The lesson screens (those not built yet with their frame alone) and a plain
-// stand-in for each question screen, so that "opens qcarre" can be seen
-// without the question screens; and a plain main window, which stays open
-// behind the lessons as it does in the program.
+// The lesson screens and a plain stand-in for each question screen, so that
+// "opens qcarre" can be seen without the question screens; and a plain main
+// window, which stays open behind the lessons as it does in the program.
 #include <memory>
 
-#include "lessons/lesson_frame.h"
 #include "screens.h"
 #include "shell/topics.h"
 #include "ui/desktop.h"
@@ -16,9 +14,6 @@ namespace lessonstest {
 inline ondivar::ui::Registry lessonsRegistry() {
     ondivar::ui::Registry r;
     ondivar::lessons::registerScreens(r);
-    for (const auto& frame : ondivar::lessons::lessonFrames()) {
-        if (!r.has(frame.screen)) r.add<ondivar::lessons::LessonScreen>(frame.screen);
-    }
     for (const auto& topic : ondivar::shell::topics()) {
         for (const auto& question : topic.chain) r.add<ondivar::ui::Screen>(question);
     }

@@ -10,12 +10,11 @@
 
 #include "lessons/glossary.h"
 #include "lessons_registry.h"
+#include "screens.h"
 #include "ui/recording_host.h"
 
 using namespace ondivar::ui;
-using ondivar::lessons::glossaryBoxOf;
 using ondivar::lessons::glossaryLine;
-using ondivar::lessons::glossaryLines;
 
 namespace {
 
@@ -156,11 +155,15 @@ TEST_F(GlossaryTest, PiIsTheRatioOfTheCircumferenceToTheDiameter) {
 }
 
 TEST_F(GlossaryTest, TheAnglesPageListCarriesAngleDroitWithItsTrailingBlanks) {
-    const auto* angles = glossaryBoxOf("Angles");
-    ASSERT_NE(angles, nullptr);
-    EXPECT_EQ(std::string(angles->title), "Ondivar 95 v.1.00 {32 bits} - Dico.");
-    EXPECT_EQ(angles->style, BoxStyle::information);
-    const auto lines = glossaryLines(*angles);
+    RecordingHost pageHost;
+    Desktop program{ondivar::allScreens(), pageHost};
+    program.open("Angles");
+    ASSERT_TRUE(program.click("Angles", "Command2"));
+    ASSERT_EQ(pageHost.boxes.size(), 1u);
+    const MessageBox& angles = pageHost.boxes[0];
+    EXPECT_EQ(angles.title, "Ondivar 95 v.1.00 {32 bits} - Dico.");
+    EXPECT_EQ(angles.style, BoxStyle::information);
+    const auto lines = angles.lines();
     ASSERT_EQ(lines.size(), 13u);
     EXPECT_TRUE(isLineOf(lines.front(), "Aigu"));
     EXPECT_TRUE(isLineOf(lines.back(), "Symbole"));

@@ -256,15 +256,15 @@ TEST_F(MainWindowTest, ClosingBringsTheTitleScreenBackAfreshInExitMode) {
 
     EXPECT_EQ(desktop.openScreens(), (std::vector<std::string>{"carre", "Unites", "Animat"}));
     shell::Animat& t = title();
-    EXPECT_EQ(t.cellIndex(), 23);
-    EXPECT_EQ(t.dx(), 100);
-    EXPECT_EQ(t.dy(), 100);
+    EXPECT_EQ(t.find("Picture1")->picture, clipCell(*t.find("PictureClip1"), 23));
     EXPECT_EQ(t.placeOf("Picture2"), (Rect{6120, 120, 480, 480}));
     EXPECT_EQ(t.find("Timer2")->interval, 100);
     EXPECT_FALSE(t.find("onoff")->isVisible);
     EXPECT_TRUE(t.find("Command1")->isVisible);
     EXPECT_TRUE(t.find("Label2")->isVisible);
     EXPECT_FALSE(t.find("Label5")->isVisible);
+    ASSERT_TRUE(desktop.tick("Animat", "Timer2"));
+    EXPECT_EQ(t.placeOf("Picture2"), (Rect{6220, 220, 480, 480})) << "the heart starts again right and down";
 
     // The screens left open stay usable beside it; "&Fermer" then ends them all.
     EXPECT_TRUE(desktop.click("Unites", "Command1"));

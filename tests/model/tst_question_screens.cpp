@@ -16,6 +16,23 @@ using quiztest::enabledStates;
 
 namespace {
 
+// Which of Command5 to Command8 plays which role, as the three layouts give them.
+struct RowNames {
+    std::string help;
+    std::string units;
+    std::string calculator;
+    std::string forward;
+};
+
+RowNames rowNamesOf(RowLayout layout) {
+    switch (layout) {
+    case RowLayout::CalculatorFirst: return {"Command8", "Command7", "Command5", "Command6"};
+    case RowLayout::UnitsFirst: return {"Command8", "Command5", "Command6", "Command7"};
+    case RowLayout::HelpFirst: return {"Command5", "Command6", "Command7", "Command8"};
+    }
+    return {};
+}
+
 // A question screen with plain content, under the name of a real chain screen
 // so that its caption and box texts come from the topic table. Answer 3 is right.
 struct FixtureFacts {
@@ -29,7 +46,7 @@ public:
     Fixture(Desktop& d, std::string screenName, const FixtureFacts& facts)
         : QuestionScreen(d, std::move(screenName), facts.layout, facts.caption) {
         place = {1095, 1500, 9645, 6885};
-        const quizzes::ButtonRoles roles = quizzes::rolesOf(facts.layout);
+        const RowNames roles = rowNamesOf(facts.layout);
         controls = {panel(9645, 6885,
                           {
                               helpButton(roles.help.c_str(), 600),
@@ -79,18 +96,15 @@ struct QuizTest : ::testing::Test {
     void SetUp() override { desktop.open("Ondivar"); }
 };
 
-// Which of Command5 to Command8 plays which role, as the three layouts give them.
-struct Roles {
+// A screen of each layout.
+struct LayoutCase {
     const char* screen;
-    const char* help;
-    const char* units;
-    const char* calculator;
-    const char* forward;
+    RowLayout layout;
 };
-const Roles kLayouts[] = {
-    {"qparal", "Command8", "Command7", "Command5", "Command6"},    // calculator-first
-    {"qrect2", "Command8", "Command5", "Command6", "Command7"},    // units-first
-    {"Qtri_iso", "Command5", "Command6", "Command7", "Command8"},  // help-first
+const LayoutCase kLayouts[] = {
+    {"qparal", RowLayout::CalculatorFirst},
+    {"qrect2", RowLayout::UnitsFirst},
+    {"Qtri_iso", RowLayout::HelpFirst},
 };
 
 enum class Box { None, Refused, Wrong, Right, Hint };
@@ -128,12 +142,13 @@ const Scenario kScenarios[] = {
 };
 
 TEST_F(QuizTest, ClickStepsLeadTheButtonRowThroughItsStates) {
-    for (const Roles& roles : kLayouts) {
+    for (const LayoutCase& layout : kLayouts) {
+        const RowNames roles = rowNamesOf(layout.layout);
         for (const Scenario& scenario : kScenarios) {
-            SCOPED_TRACE(std::string(roles.screen) + ": " + scenario.name);
-            desktop.close(roles.screen);
+            SCOPED_TRACE(std::string(layout.screen) + ": " + scenario.name);
+            desktop.close(layout.screen);
             desktop.close("Unites");
-            desktop.open(roles.screen);
+            desktop.open(layout.screen);
             host.clear();
             for (const Step& step : scenario.steps) {
                 SCOPED_TRACE(step.click);
@@ -145,8 +160,8 @@ TEST_F(QuizTest, ClickStepsLeadTheButtonRowThroughItsStates) {
                                                                  : "Command" + click;
                 const std::size_t boxesBefore = host.boxes.size();
                 const int launchesBefore = host.calculatorLaunches;
-                EXPECT_EQ(desktop.click(roles.screen, control), step.box != Box::Refused);
-                const Screen* s = desktop.screen(roles.screen);
+                EXPECT_EQ(desktop.click(layout.screen, control), step.box != Box::Refused);
+                const Screen* s = desktop.screen(layout.screen);
                 ASSERT_NE(s, nullptr);
                 EXPECT_EQ(enabledStates(*s, {"Command1", "Command2", "Command3", "Command4", roles.help, roles.forward}),
                           step.after);
@@ -241,7 +256,7 @@ TEST_F(QuizTest, TextsFollowFromThePlaceInTheChain) {
         ASSERT_TRUE(position);
         const auto fixture = std::find_if(std::begin(kFixtures), std::end(kFixtures),
                                           [&](const auto& f) { return std::string(f.screen) == row.screen; });
-        const quizzes::ButtonRoles roles = quizzes::rolesOf(fixture->layout);
+        const RowNames roles = rowNamesOf(fixture->layout);
         const std::string forward = roles.forward;
 
         desktop.open(row.screen);
@@ -314,10 +329,6 @@ TEST_F(QuizTest, UnitsButtonRaisesAnOpenUnitsTable) {
     desktop.click("qrect2", "Command3");
     desktop.click("qrect2", "Command7");
     EXPECT_EQ(desktop.openScreens(), (std::vector<std::string>{"Ondivar", "Unites", "qrect3"}));
-}
-
-TEST(QuizTexts, CaptionsOfScreensOutsideEveryChainAreRefused) {
-    EXPECT_THROW(quizzes::questionCaption("carre1"), std::logic_error);
 }
 
 // Every question screen the tutor registers: the panel, the answer row and the

@@ -116,6 +116,27 @@ TEST(Registry, AQuestionButtonNamedAgainstItsRowLayoutIsRefused) {
     EXPECT_THROW(desktop.open("Qtri_iso"), std::logic_error);
 }
 
+// A question screen well declared, but registered under a name that no
+// question chain holds: it has no place to number its caption and boxes by.
+class Chainless : public quizzes::QuestionScreen {
+public:
+    Chainless(Desktop& d, std::string n) : QuestionScreen(d, std::move(n), quizzes::RowLayout::HelpFirst) {
+        controls = {panel(9645, 6885, {helpButton("Command5", 600)}, {}, {})};
+    }
+};
+
+TEST(Registry, AQuestionScreenInNoChainIsRefused) {
+    Registry registry;
+    registry.add<Chainless>("carre1");
+    registry.add<Chainless>("Qtri_iso");
+    RecordingHost host;
+    Desktop desktop{registry, host};
+    EXPECT_THROW(desktop.open("carre1"), std::logic_error);
+    EXPECT_FALSE(desktop.isOpen("carre1"));
+    desktop.open("Qtri_iso");
+    EXPECT_TRUE(desktop.isOpen("Qtri_iso")) << "the same screen in a chain builds";
+}
+
 TEST(Registry, EveryPictureOfTheTutorHasAnIdOfItsOwnAndASize) {
     std::set<std::string> ids;
     for (const Picture& p : assets::allPictures()) {

@@ -24,7 +24,6 @@ struct TitleScreenTest : ::testing::Test {
 };
 
 TEST_F(TitleScreenTest, LoadShowsTheLastCellAndStartsTheHeart) {
-    EXPECT_EQ(title().cellIndex(), 23);
     EXPECT_EQ(title().find("Picture1")->picture, cell(23));
     EXPECT_EQ(cell(23), (Picture{"frames", 64, 64, 448, 128})) << "cell 23 is the last of 3 rows of 8";
     // The animation box takes the cell's size plus its border.
@@ -32,22 +31,21 @@ TEST_F(TitleScreenTest, LoadShowsTheLastCellAndStartsTheHeart) {
     EXPECT_EQ(title().placeOf("Picture1"), (Rect{5880, 120, side, side}));
     EXPECT_EQ(title().find("Timer2")->interval, 100);
     EXPECT_EQ(title().find("Timer1")->interval, 150);
-    EXPECT_EQ(title().dx(), 100);
-    EXPECT_EQ(title().dy(), 100);
     EXPECT_EQ(host.events, (std::vector<std::string>{"present Animat"}));
+    ASSERT_TRUE(desktop.tick("Animat", "Timer2"));
+    EXPECT_EQ(heart(), (Rect{6220, 220, 480, 480})) << "the first step goes right and down";
 }
 
 TEST_F(TitleScreenTest, TheCellsCycleFromZeroToTwentyThreeAndBack) {
     for (int expected : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 0, 1}) {
         ASSERT_TRUE(desktop.tick("Animat", "Timer1"));
-        EXPECT_EQ(title().cellIndex(), expected);
         EXPECT_EQ(title().find("Picture1")->picture, cell(expected)) << "after showing cell " << expected;
     }
 }
 
 // The heart starts a tick at (left, top) with the given step signs; after the
-// tick it stands one step further and has the expected steps. Its field is
-// 4650 to 7020 across and 0 to 1200 down, the heart 480x480.
+// tick it stands one step further, and the next tick takes it the expected
+// steps on. Its field is 4650 to 7020 across and 0 to 1200 down, the heart 480x480.
 struct BounceCase {
     const char* what;
     int dxBefore, dyBefore;
@@ -78,13 +76,12 @@ TEST_F(TitleScreenTest, TheHeartTurnsBackOnlyBeyondAnEdgeOfItsField) {
             title().move("Picture2", c.dxBefore < 0 ? 7020 : 5000, c.dyBefore < 0 ? 4905 : 300);
             desktop.tick("Animat", "Timer2");
         }
-        ASSERT_EQ(title().dx(), c.dxBefore);
-        ASSERT_EQ(title().dy(), c.dyBefore);
         title().move("Picture2", c.left, c.top);
         ASSERT_TRUE(desktop.tick("Animat", "Timer2"));
-        EXPECT_EQ(heart(), (Rect{c.left + c.dxBefore, c.top + c.dyBefore, 480, 480}));
-        EXPECT_EQ(title().dx(), c.dxAfter);
-        EXPECT_EQ(title().dy(), c.dyAfter);
+        const Rect after = heart();
+        ASSERT_EQ(after, (Rect{c.left + c.dxBefore, c.top + c.dyBefore, 480, 480}));
+        ASSERT_TRUE(desktop.tick("Animat", "Timer2"));
+        EXPECT_EQ(heart(), (Rect{after.left + c.dxAfter, after.top + c.dyAfter, 480, 480}));
     }
 }
 
@@ -93,16 +90,18 @@ TEST_F(TitleScreenTest, WhereBothRulesOfAnAxisHoldTheLaterOneWins) {
     title().heartField = {0, 0, 400, 400};
     title().move("Picture2", -150, -150);
     desktop.tick("Animat", "Timer2");
-    EXPECT_EQ(title().dx(), -100);
-    EXPECT_EQ(title().dy(), -100);
+    ASSERT_EQ(heart(), (Rect{-50, -50, 480, 480}));
+    desktop.tick("Animat", "Timer2");
+    EXPECT_EQ(heart(), (Rect{-150, -150, 480, 480})) << "both steps turned back";
 }
 
 // Bouncing in its field, a step beyond it at most, the heart never lies over
 // a button. (That it hides no text is probed in the pixels of the screen.)
 TEST_F(TitleScreenTest, TheHeartBouncesInItsFieldAwayFromTheButtons) {
-    const Scale field = title().heartField;
+    const Rect field = title().heartField;
     bool turnedX = false, turnedY = false;
     for (int i = 0; i < 500; ++i) {
+        const Rect was = heart();
         desktop.tick("Animat", "Timer2");
         const Rect r = heart();
         ASSERT_GE(r.left, field.left - 100) << "tick " << i;
@@ -114,8 +113,8 @@ TEST_F(TitleScreenTest, TheHeartBouncesInItsFieldAwayFromTheButtons) {
             const bool apart = r.right() <= b.left || b.right() <= r.left || r.bottom() <= b.top || b.bottom() <= r.top;
             ASSERT_TRUE(apart) << "tick " << i << ": the heart lies over " << button;
         }
-        turnedX = turnedX || title().dx() < 0;
-        turnedY = turnedY || title().dy() < 0;
+        turnedX = turnedX || r.left < was.left;
+        turnedY = turnedY || r.top < was.top;
     }
     EXPECT_TRUE(turnedX && turnedY);
 }
