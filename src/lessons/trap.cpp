@@ -2,41 +2,13 @@
 // perimeter) and trap1 (names of the bases, diagonals, perpendicular
 // bisector, height and area).
 #include "lessons/contents.h"
+#include "lessons/figures/trapezium.h"
 #include "lessons/lesson_frame.h"
-#include "lessons/trapezium.h"
 
 namespace ondivar::lessons {
 
 using namespace ui;
 using namespace ui::colours;
-
-std::vector<Control> trapezium(Control line4) {
-    return {
-        line("Line14", {6960, 1800}, {7320, 1800}).colour(red),
-        line("Line13", {6600, 1440}, {6960, 1440}).colour(red),
-        line("Line12", {5040, 2640}, {5040, 2880}).colour(red),
-        line("Line11", {4920, 2640}, {4920, 2880}).colour(red),
-        line("Line10", {6000, 600}, {7920, 2760}).colour(red).width(2),  // BC, c'
-        line("Line9", {3840, 600}, {2520, 2760}).colour(red).width(2),   // AD, c
-        line("Line8", {2520, 2760}, {7920, 2760}).colour(red).width(2),  // DC, B
-        line("Line7", {3840, 600}, {6000, 600}).colour(red).width(2),    // AB, b
-        line("Line6", {6720, 1560}, {7080, 1560}).colour(red),
-        line("Line5", {6840, 1680}, {7200, 1680}).colour(red),
-        std::move(line4),
-        line("Line3", {4920, 480}, {4920, 720}).colour(red),
-        line("Line2", {3000, 1680}, {3360, 1680}).colour(red),
-        line("Line1", {3120, 1560}, {3360, 1560}).colour(red),
-    };
-}
-
-std::vector<Control> trapeziumVertices() {
-    return {
-        panelLabel("Label4", {2280, 2760, 255, 255}).rightAligned().text("D"),
-        panelLabel("Label3", {7920, 2760, 255, 255}).text("C"),
-        panelLabel("Label2", {6000, 360, 255, 255}).text("B"),
-        panelLabel("Label1", {3600, 360, 255, 255}).rightAligned().text("A"),
-    };
-}
 
 namespace {
 
@@ -49,7 +21,7 @@ public:
             panelLabel("Label14", {4920, 2880, 255, 255}).colour(red).text("B"),
             panelLabel("Label13", {4920, 240, 255, 255}).colour(red).text("b"),
         });
-        addContent(trapezium(line("Line4", {5160, 2640}, {5160, 2880}).colour(red)));
+        addContent(figures::trapeziumLines(line("Line4", {5160, 2640}, {5160, 2880}).colour(red)));
         addContent({
             shape("Shape6", {1560, 3840, 6615, 1335})
                 .kindOf(ShapeKind::RoundedRectangle).colour(blue).style(BorderStyle::InsideSolid).width(2),
@@ -72,7 +44,7 @@ public:
                 .text("Définition : le trapèze est un «quadrilatère plan» dont deux de ces «côtés» opposés "
                       "sont «parallèles»."),
         });
-        addContent(trapeziumVertices());
+        addContent(figures::trapeziumVertices());
     }
 };
 
@@ -101,7 +73,7 @@ public:
             panelLabel("Label14", {4920, 2880, 255, 255}).colour(red).text("B"),
             panelLabel("Label13", {4920, 240, 255, 255}).colour(red).text("b"),
         });
-        addContent(trapezium(line("Line4", {4800, 2640}, {4800, 2880}).colour(red)));
+        addContent(figures::trapeziumLines(line("Line4", {4800, 2640}, {4800, 2880}).colour(red)));
         addContent({
             shape("Shape6", {1560, 4320, 6615, 1335})
                 .kindOf(ShapeKind::RoundedRectangle).colour(green).style(BorderStyle::InsideSolid).width(2),
@@ -114,7 +86,7 @@ public:
             panelLabel("Label5", {120, 720, 3015, 735}).colour(darkGreen).bordered().centred()
                 .text("Le côté AB s'appele la petite «base» (b) et le côté DC s'appele la grande «base» (B)."),
         });
-        addContent(trapeziumVertices());
+        addContent(figures::trapeziumVertices());
     }
 };
 

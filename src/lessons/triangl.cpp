@@ -2,42 +2,13 @@
 // bisector, the angles' sum and the perimeter) and triangl1 (the height and
 // the area).
 #include "lessons/contents.h"
+#include "lessons/figures/triangle.h"
 #include "lessons/lesson_frame.h"
-#include "lessons/triangle_figure.h"
 
 namespace ondivar::lessons {
 
 using namespace ui;
 using namespace ui::colours;
-
-// The triangle ABC (see triangle_figure.h).
-
-std::vector<Control> triangleTicks() {
-    return {
-        line("Line9", {5760, 1680}, {6000, 1560}).colour(red),
-        line("Line5", {6120, 1800}, {5880, 1920}).colour(red),
-        line("Line4", {4800, 3120}, {4800, 2880}).colour(red),
-        line("Line8", {3960, 1560}, {4200, 1800}).colour(red),
-        line("Line7", {5880, 1800}, {6120, 1680}).colour(red),
-        line("Line6", {4920, 2880}, {4920, 3120}).colour(red),
-    };
-}
-
-std::vector<Control> triangleSides() {
-    return {
-        line("Line3", {2760, 3000}, {6600, 3000}).colour(red).width(2),  // BC, the base b
-        line("Line2", {2760, 3000}, {5280, 360}).colour(red).width(2),   // AB, a
-        line("Line1", {6600, 3000}, {5280, 360}).colour(red).width(2),   // AC, c
-    };
-}
-
-std::vector<Control> triangleVertices() {
-    return {
-        panelLabel("Label3", {6720, 2880, 255, 255}).colour(black).centred().text("C"),
-        panelLabel("Label2", {2520, 2880, 255, 255}).colour(black).text("B"),
-        panelLabel("Label1", {5160, 120, 255, 255}).colour(black).centred().text("A"),
-    };
-}
 
 namespace {
 
@@ -60,7 +31,7 @@ public:
             line("Line11", {4680, 360}, {4680, 3000}).colour(white),  // perpendicular bisector of BC
             line("Line10", {5280, 360}, {4680, 3000}).colour(cyan),   // median from A
         });
-        addContent(triangleTicks());
+        addContent(figures::triangleTicks());
         addContent({
             panelLabel("Label13", {360, 1800, 2295, 855}).colour(cyan).centred()
                 .text("Les «segments» joignant les «sommets» aux milieux des «côtés» opposés sont des «médianes»."),
@@ -68,7 +39,7 @@ public:
             panelLabel("Label10", {3240, 2640, 255, 255}).colour(yellow).text("ê"),
             panelLabel("Label4", {5160, 720, 255, 255}).colour(yellow).centred().text("â"),
         });
-        addContent(triangleSides());
+        addContent(figures::triangleSides());
         addContent({
             shape("Shape3", {840, 3840, 7935, 1455}).kindOf(ShapeKind::RoundedRectangle).colour(olive).width(2),
             panelLabel("Label16", {6720, 1440, 2655, 615}).colour(yellow).centred()
@@ -79,7 +50,7 @@ public:
             panelLabel("Label5", {1320, 4080, 7095, 375}).colour(red).centred()
                 .text("1) Le «Périmètre» est somme des «côtés»."),
         });
-        addContent(triangleVertices());
+        addContent(figures::triangleVertices());
     }
 };
 
@@ -95,11 +66,11 @@ public:
             line("Line12", {5280, 2760}, {5520, 2760}).colour(green),
             line("Line10", {5280, 360}, {5280, 3000}).colour(green),  // height from A
         });
-        addContent(triangleTicks());
+        addContent(figures::triangleTicks());
         addContent({
             panelLabel("Label13", {4920, 1920, 255, 255}).colour(green).centred().text("h"),
         });
-        addContent(triangleSides());
+        addContent(figures::triangleSides());
         addContent({
             shape("Shape3", {840, 3840, 7935, 1455}).kindOf(ShapeKind::RoundedRectangle).colour(yellow).width(2),
             panelLabel("Label16", {6720, 1920, 2655, 615}).colour(black).centred()
@@ -110,7 +81,7 @@ public:
             panelLabel("Label5", {1800, 4080, 6015, 495}).colour(blue).centred()
                 .text("2) L'«Aire« d'un «triangle» est égale au «demi-produit» de la «base» par la «hauteur»."),
         });
-        addContent(triangleVertices());
+        addContent(figures::triangleVertices());
     }
 };
 

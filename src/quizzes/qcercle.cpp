@@ -1,7 +1,7 @@
 // The circle and disc questions: the circumference of a circle from its
 // diameter, then the area of a disc from its radius, both on the circle of
 // the first circle lesson.
-#include "lessons/circle_figure.h"
+#include "lessons/figures/circle.h"
 #include "quizzes/chains.h"
 #include "quizzes/question_screen.h"
 
@@ -30,7 +30,7 @@ public:
                 {"Command2", "103,672 56 dm", 3240, 1455},
                 {"Command1", "10,367 256 dm", 1440, 1455},
             }),
-            lessons::circleFigure(
+            lessons::figures::circle(
                 questionFrame("Shape6", {1560, 3960, 6615, 855}).colour(red).style(BorderStyle::InsideSolid).width(2),
                 {
                     unitLabel("Label16", {3600, 4440, 2655, 255}).colour(white).text("Résultat en dm"),
@@ -66,7 +66,7 @@ public:
                 {"Command2", "38,484 51 cm²", 3240, 1455},
                 {"Command1", "0,384 845 cm²", 1440, 1455},
             }),
-            lessons::circleFigure(
+            lessons::figures::circle(
                 questionFrame("Shape6", {1560, 3960, 6615, 855}).colour(green).style(BorderStyle::InsideSolid).width(2),
                 {
                     unitLabel("Label16", {3600, 4440, 2655, 255}).colour(yellow).text("Résultat en cm²"),

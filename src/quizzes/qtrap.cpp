@@ -1,6 +1,6 @@
 // The trapezium's two questions, on one figure: the perimeter from the four
 // sides, then the area from the two bases and the height.
-#include "lessons/trapezium.h"
+#include "lessons/figures/trapezium.h"
 #include "quizzes/chains.h"
 #include "quizzes/question_screen.h"
 
@@ -24,7 +24,7 @@ std::vector<Control> trapezium(std::vector<Control> height, Control frame, Contr
         panelLabel("Label14", {4920, 2880, 255, 255}).colour(green).text("B"),
         panelLabel("Label13", {4920, 240, 255, 255}).colour(green).text("b"),
     });
-    append(figure, lessons::trapezium(line("Line4", {5160, 2640}, {5160, 2880}).colour(red)));
+    append(figure, lessons::figures::trapeziumLines(line("Line4", {5160, 2640}, {5160, 2880}).colour(red)));
     append(figure, {
         std::move(frame),
         panelLabel("Label20", {2760, 1440, 255, 255}).colour(red).rightAligned().text("c"),
@@ -36,7 +36,7 @@ std::vector<Control> trapezium(std::vector<Control> height, Control frame, Contr
         panelLabel("Label10", {3960, 720, 255, 255}).colour(blue).text("â"),
         panelLabel("Label9", {2880, 2400, 255, 255}).colour(blue).text("ô"),
     });
-    append(figure, lessons::trapeziumVertices());
+    append(figure, lessons::figures::trapeziumVertices());
     return figure;
 }
 

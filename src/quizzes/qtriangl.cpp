@@ -1,6 +1,6 @@
 // The triangles' two questions: the perimeter of a triangle whose sides are
 // given by one length and two ratios, then the area from a base and a height.
-#include "lessons/triangle_figure.h"
+#include "lessons/figures/triangle.h"
 #include "quizzes/chains.h"
 #include "quizzes/question_screen.h"
 
@@ -46,13 +46,13 @@ public:
                     line("Line11", {4680, 360}, {4680, 3000}).colour(white),  // perpendicular bisector of BC
                     line("Line10", {5280, 360}, {4680, 3000}).colour(cyan),   // median from A
                 },
-                lessons::triangleTicks(),
+                lessons::figures::triangleTicks(),
                 {
                     panelLabel("Label11", {6000, 2640, 255, 255}).colour(yellow).centred().text("î"),
                     panelLabel("Label10", {3240, 2640, 255, 255}).colour(yellow).text("ê"),
                     panelLabel("Label4", {5160, 720, 255, 255}).colour(yellow).centred().text("â"),
                 },
-                lessons::triangleSides(),
+                lessons::figures::triangleSides(),
                 {
                     questionFrame("Shape3", {1560, 3480, 6375, 735}).colour(blue).width(2),
                     panelLabel("Label8", {4440, 3120, 255, 255}).colour(green).centred().text("b"),
@@ -61,7 +61,7 @@ public:
                         .text("Le côté a mesure 18 cm, le côté c mesure ¼ de plus et la base b mesure ½ fois plus, "
                               "quel est le périmètre de ce triangle en dm ?  "),
                 },
-                lessons::triangleVertices(),
+                lessons::figures::triangleVertices(),
             }))};
         ask(1, "J'te comprends pas, c'est fou, non ?", "Ok, trop facile pour un champion !",
             {
@@ -97,11 +97,11 @@ public:
                     line("Line12", {5280, 2760}, {5520, 2760}).colour(green),
                     line("Line10", {5280, 360}, {5280, 3000}).colour(green),  // height from A
                 },
-                lessons::triangleTicks(),
+                lessons::figures::triangleTicks(),
                 {
                     panelLabel("Label13", {4920, 1920, 255, 255}).colour(green).centred().text("h"),
                 },
-                lessons::triangleSides(),
+                lessons::figures::triangleSides(),
                 {
                     questionFrame("Shape3", {1800, 3480, 6015, 615}).colour(yellow).width(2),
                     panelLabel("Label8", {4440, 3120, 255, 255}).colour(white).centred().text("b"),
@@ -109,7 +109,7 @@ public:
                     panelLabel("Label5", {2280, 3600, 4935, 495}).colour(blue).centred()
                         .text("La base mesure 3 dam et la hauteur mesure 6 dam, quel est l'aire en hm² de ce triangle ?"),
                 },
-                lessons::triangleVertices(),
+                lessons::figures::triangleVertices(),
             }))};
         ask(3, "T'es placé en Maternelle Supérieure !", "Bien joué, tu deviens bon, c'est sûr !",
             {

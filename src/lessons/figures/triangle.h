@@ -4,7 +4,7 @@
 
 #include "ui/control.h"
 
-namespace ondivar::lessons {
+namespace ondivar::lessons::figures {
 
 // The triangle ABC that both triangle lessons and both triangle questions
 // draw, A (5280,360), B (2760,3000), C (6600,3000), in three runs that each
@@ -18,4 +18,4 @@ std::vector<ui::Control> triangleSides();
 // The vertex letters outside the corners: Label3 (C) to Label1 (A).
 std::vector<ui::Control> triangleVertices();
 
-}  // namespace ondivar::lessons
+}  // namespace ondivar::lessons::figures
