@@ -5,7 +5,8 @@
 #include <QFontInfo>
 #include <QTest>
 
-#include "ui/qt/fonts.h"
+#include "ui/qt/drawn_fonts.h"
+#include "ui/qt/font_faces.h"
 
 using namespace ondivar;
 
