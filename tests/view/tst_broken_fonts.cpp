@@ -62,7 +62,7 @@ private slots:
         const QString text = QStringLiteral("Le carré");
         for (const ui::Font& font : {ui::fonts::sans, ui::fonts::sansBold, ui::fonts::timesBoldItalic975}) {
             const QFont f = view::toQFont(font);
-            const QList<quint32> glyphs = view::shapedText(text, f).glyphs();
+            const QList<quint32> glyphs = view::lineGlyphs(text, f).glyphs();
             QCOMPARE(glyphs, QRawFont::fromFont(f).glyphIndexesForString(text));
             QVERIFY(!glyphs.contains(0u));
         }

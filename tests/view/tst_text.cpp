@@ -304,16 +304,16 @@ private slots:
             layout.endLayout();
 
             const QFont drawn = view::drawnFont(font, ratio());
-            const view::ShapedText shaped(text, drawn);
+            const view::LineGlyphs glyphs(text, drawn);
             const QString where = text + " " + font.toString();
             for (qsizetype at = 0; at <= text.size(); ++at) {
-                QVERIFY2(shaped.width(0, at) == std::lround(line.cursorToX(int(at))), qPrintable(where));
-                QVERIFY2(shaped.width(at, text.size()) ==
+                QVERIFY2(glyphs.width(0, at) == std::lround(line.cursorToX(int(at))), qPrintable(where));
+                QVERIFY2(glyphs.width(at, text.size()) ==
                              std::lround(line.cursorToX(int(text.size())) - line.cursorToX(int(at))),
                          qPrintable(where));
             }
 
-            // Qt's glyph runs drawn in the drawn font, beside the shaped text.
+            // Qt's glyph runs drawn in the drawn font, beside the line's own.
             const auto paint = [&](const std::function<void(QPainter&)>& draw) {
                 QImage image(QSize(std::lround(line.naturalTextWidth()) + 8, 24) * ratio(),
                              QImage::Format_ARGB32_Premultiplied);
@@ -331,7 +331,7 @@ private slots:
                     p.drawGlyphRun(QPointF(2, 18 - line.ascent()), run);
                 }
             });
-            const QImage ours = paint([&](QPainter& p) { shaped.draw(p, 0, text.size(), 2, 18); });
+            const QImage ours = paint([&](QPainter& p) { glyphs.draw(p, 0, text.size(), 2, 18); });
             QVERIFY2(ours == qt, qPrintable(where));
         }
     }
@@ -364,7 +364,7 @@ private slots:
             }
             const QString where = font.toString();
             QVERIFY2(text.size() > 500, qPrintable(where));
-            const view::ShapedText ours(text, font);
+            const view::LineGlyphs ours(text, font);
             QVERIFY2(ours.glyphs() == qt.glyphIndexesForString(text), qPrintable(where));
             const QList<QPointF> advances = qt.advancesForGlyphIndexes(ours.glyphs(), QRawFont::UseDesignMetrics);
             for (qsizetype i = 0; i < advances.size(); ++i) {

@@ -205,7 +205,7 @@ void paintFrame(QPainter& p, const ui::Control& c, const ui::Font& font, const Q
     p.setPen(Qt::white);
     p.drawRect(r.translated(1, 1));
     if (caption.isEmpty()) return;
-    const ShapedText& shaped = shapedText(caption, drawn);
+    const LineGlyphs& shaped = lineGlyphs(caption, drawn);
     const QRect behind(7, 0, shaped.width(0, caption.size()) + 4, lm.height());
     p.fillRect(behind, toQColor(c.backColour));
     p.setPen(toQColor(c.foreColour));

@@ -7,7 +7,7 @@
 //   drawn_fonts.h   a layout's font as Qt draws it: toQFont, shownText,
 //                   lineMetrics, drawnFont, drawnFontFor
 //   line_glyphs.h   one line of text measured and drawn by the font file's
-//                   advances (ShapedText, lineWidth)
+//                   advances (LineGlyphs, lineWidth)
 //   wrapped_text.h  a label's text broken into lines (laidOutText, wrapText)
 // The font files' tables themselves are read by font_tables.h (QtCore only).
 #include "ui/qt/drawn_fonts.h"

@@ -64,7 +64,7 @@ std::unique_ptr<QTextLayout> layOutByQt(const QString& text, const QFont& font) 
 
 }  // namespace
 
-ShapedText::ShapedText(const QString& text, const QFont& font) : text_(text), font_(font) {
+LineGlyphs::LineGlyphs(const QString& text, const QFont& font) : text_(text), font_(font) {
     if (oneGlyphEach(text)) {
         // The advances as the face gives them, hinted or not: its own, in 1/64 pixel.
         x_.reserve(text.size() + 1);
@@ -89,9 +89,9 @@ ShapedText::ShapedText(const QString& text, const QFont& font) : text_(text), fo
     layout_ = layOutByQt(text, font);
 }
 
-ShapedText::~ShapedText() = default;
+LineGlyphs::~LineGlyphs() = default;
 
-int ShapedText::width(qsizetype from, qsizetype to) const {
+int LineGlyphs::width(qsizetype from, qsizetype to) const {
     if (!layout_) return static_cast<int>(std::lround((x_[to] - x_[from]) / 64.0));
     const auto betweenWords = [&](qsizetype at) {
         return at == 0 || at == text_.size() || text_[at] == u' ' || text_[at - 1] == u' ';
@@ -99,16 +99,16 @@ int ShapedText::width(qsizetype from, qsizetype to) const {
     const QTextLine line = layout_->lineAt(0);
     if (!line.isValid() || !betweenWords(from) || !betweenWords(to)) {
         // Glyphs may change with their neighbours: the part is laid out alone.
-        return ShapedText(text_.mid(from, to - from), font_).width(0, to - from);
+        return LineGlyphs(text_.mid(from, to - from), font_).width(0, to - from);
     }
     return static_cast<int>(std::lround(line.cursorToX(int(to)) - line.cursorToX(int(from))));
 }
 
-qreal ShapedText::offset(qsizetype from, qsizetype at) const {
+qreal LineGlyphs::offset(qsizetype from, qsizetype at) const {
     return layout_ ? width(from, at) : (x_[at] - x_[from]) / 64.0;
 }
 
-void ShapedText::draw(QPainter& painter, qsizetype from, qsizetype to, qreal x, qreal y, int spread) const {
+void LineGlyphs::draw(QPainter& painter, qsizetype from, qsizetype to, qreal x, qreal y, int spread) const {
     if (from >= to) return;
     const auto blanks = spread != 0 ? std::count(text_.begin() + from, text_.begin() + to, u' ') : 0;
     if (blanks > 0) {
@@ -149,7 +149,7 @@ void ShapedText::draw(QPainter& painter, qsizetype from, qsizetype to, qreal x, 
     }
 }
 
-const ShapedText& shapedText(const QString& text, const QFont& font) {
+const LineGlyphs& lineGlyphs(const QString& text, const QFont& font) {
     struct Key {
         QString text;
         FontKey font;
@@ -158,12 +158,12 @@ const ShapedText& shapedText(const QString& text, const QFont& font) {
     struct Hash {
         size_t operator()(const Key& k) const { return qHashMulti(0, k.text, k.font); }
     };
-    static std::unordered_map<Key, std::unique_ptr<const ShapedText>, Hash> cache;
-    auto& shaped = cache[Key{text, keyOf(font)}];
-    if (!shaped) shaped = std::make_unique<const ShapedText>(text, font);
-    return *shaped;
+    static std::unordered_map<Key, std::unique_ptr<const LineGlyphs>, Hash> cache;
+    auto& line = cache[Key{text, keyOf(font)}];
+    if (!line) line = std::make_unique<const LineGlyphs>(text, font);
+    return *line;
 }
 
-int lineWidth(const QString& text, const QFont& font) { return shapedText(text, font).width(0, text.size()); }
+int lineWidth(const QString& text, const QFont& font) { return lineGlyphs(text, font).width(0, text.size()); }
 
 }  // namespace ondivar::view

@@ -19,13 +19,13 @@ namespace ondivar::view {
 // otherwise Qt lays the text out. Where the face comes from a file of its own
 // (installFonts), the glyphs and advances are read from that file, with no
 // font of Qt's made to measure them. Made once for a text and a font and
-// kept (shapedText).
-class ShapedText {
+// kept (lineGlyphs).
+class LineGlyphs {
 public:
-    ShapedText(const QString& text, const QFont& font);
-    ~ShapedText();
-    ShapedText(const ShapedText&) = delete;
-    ShapedText& operator=(const ShapedText&) = delete;
+    LineGlyphs(const QString& text, const QFont& font);
+    ~LineGlyphs();
+    LineGlyphs(const LineGlyphs&) = delete;
+    LineGlyphs& operator=(const LineGlyphs&) = delete;
 
     const QString& text() const { return text_; }
     // The width in whole pixels of the part from `from` up to, not
@@ -52,8 +52,8 @@ private:
     std::unique_ptr<QTextLayout> layout_;  // where Qt lays the text out
 };
 
-// The text and font's ShapedText, made at its first use and kept.
-const ShapedText& shapedText(const QString& text, const QFont& font);
+// The text and font's LineGlyphs, made at its first use and kept.
+const LineGlyphs& lineGlyphs(const QString& text, const QFont& font);
 
 // A line's width in whole pixels as the labels lay it out.
 int lineWidth(const QString& text, const QFont& font);

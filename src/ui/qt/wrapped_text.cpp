@@ -10,10 +10,10 @@ namespace {
 
 // One paragraph (no line break inside), up to n, broken into lines of at
 // most width pixels.
-void wrapParagraph(const ShapedText& shaped, int width, qsizetype n, std::vector<TextLine>& lines) {
-    const QString& text = shaped.text();
+void wrapParagraph(const LineGlyphs& paragraph, int width, qsizetype n, std::vector<TextLine>& lines) {
+    const QString& text = paragraph.text();
     const auto line = [&](qsizetype from, qsizetype to) {
-        lines.push_back(TextLine{&shaped, from, to, shaped.width(from, to)});
+        lines.push_back(TextLine{&paragraph, from, to, paragraph.width(from, to)});
     };
     qsizetype lineStart = 0;  // where the line begins in the paragraph
     qsizetype lineEnd = 0;    // and ends so far
@@ -26,7 +26,7 @@ void wrapParagraph(const ShapedText& shaped, int width, qsizetype n, std::vector
         while (k < n && text[k] != u' ') ++k;
         i = k;
 
-        if (shaped.width(lineStart, k) <= width) {  // the line, the blanks and the word
+        if (paragraph.width(lineStart, k) <= width) {  // the line, the blanks and the word
             lineEnd = k;
             lineHasWord = lineHasWord || k > j;
             continue;
@@ -35,7 +35,7 @@ void wrapParagraph(const ShapedText& shaped, int width, qsizetype n, std::vector
         if (lineHasWord) {
             line(lineStart, lineEnd);
             lineStart = lineEnd = j;
-            if (shaped.width(j, k) <= width) {
+            if (paragraph.width(j, k) <= width) {
                 lineEnd = k;
                 lineHasWord = true;
                 continue;
@@ -46,7 +46,7 @@ void wrapParagraph(const ShapedText& shaped, int width, qsizetype n, std::vector
         // A word wider than the whole line: as many letters as fit on each line.
         for (qsizetype c = j; c < k; ++c) {
             const bool lineHasInk = !QStringView(text).sliced(lineStart, lineEnd - lineStart).trimmed().isEmpty();
-            if (lineHasInk && shaped.width(lineStart, c + 1) > width) {
+            if (lineHasInk && paragraph.width(lineStart, c + 1) > width) {
                 line(lineStart, lineEnd);
                 lineStart = c;
             }
@@ -59,29 +59,29 @@ void wrapParagraph(const ShapedText& shaped, int width, qsizetype n, std::vector
 
 // The paragraph ending on a line of its own that ends at `end` pixels (see
 // laidOutText).
-void wrapParagraphEndingAt(const ShapedText& shaped, int width, int end, std::vector<TextLine>& lines) {
-    const QString& text = shaped.text();
+void wrapParagraphEndingAt(const LineGlyphs& paragraph, int width, int end, std::vector<TextLine>& lines) {
+    const QString& text = paragraph.text();
     const qsizetype n = text.size();
     // The last line: its last word, and the words before it while they fit.
     qsizetype start = -1;
     for (qsizetype at = n - 1; at >= 0; --at) {
         if (text[at] == u' ' || (at > 0 && text[at - 1] != u' ')) continue;
-        if (start >= 0 && shaped.width(at, n) > end) break;
+        if (start >= 0 && paragraph.width(at, n) > end) break;
         start = at;
     }
     if (start < 0) {  // no word
-        wrapParagraph(shaped, width, n, lines);
+        wrapParagraph(paragraph, width, n, lines);
         return;
     }
     qsizetype before = start;  // the blanks before the last line go
     while (before > 0 && text[before - 1] == u' ') --before;
-    if (before > 0) wrapParagraph(shaped, width, before, lines);
-    const int natural = shaped.width(start, n);
+    if (before > 0) wrapParagraph(paragraph, width, before, lines);
+    const int natural = paragraph.width(start, n);
     if (natural >= end || !QStringView(text).sliced(start).contains(u' ')) {
-        lines.push_back(TextLine{&shaped, start, n, natural});
+        lines.push_back(TextLine{&paragraph, start, n, natural});
         return;
     }
-    lines.push_back(TextLine{&shaped, start, n, end, (end - natural) * 64});
+    lines.push_back(TextLine{&paragraph, start, n, end, (end - natural) * 64});
 }
 
 }  // namespace
@@ -104,11 +104,11 @@ const std::vector<TextLine>& laidOutText(const QString& text, const QFont& font,
         plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         const QStringList paragraphs = plain.split(u'\n');
         for (qsizetype i = 0; i < paragraphs.size(); ++i) {
-            const ShapedText& shaped = shapedText(paragraphs[i], font);
+            const LineGlyphs& paragraph = lineGlyphs(paragraphs[i], font);
             if (lastLineEnd >= 0 && i == paragraphs.size() - 1) {
-                wrapParagraphEndingAt(shaped, width, lastLineEnd, it->second);
+                wrapParagraphEndingAt(paragraph, width, lastLineEnd, it->second);
             } else {
-                wrapParagraph(shaped, width, shaped.text().size(), it->second);
+                wrapParagraph(paragraph, width, paragraph.text().size(), it->second);
             }
         }
     }

@@ -22,7 +22,7 @@ namespace ondivar::view {
 // those the layouts were drawn for, and a text set out with blanks to meet
 // its figure would fall short of it.
 struct TextLine {
-    const ShapedText* paragraph;
+    const LineGlyphs* paragraph;
     qsizetype from;
     qsizetype to;
     int width;       // pixels
