@@ -1,6 +1,7 @@
-// The tutor with font files that its reader of font tables cannot read:
-// copies of the faces' files whose character map points 4 GB beyond its
-// end, under a font configuration with no fonts of its own (ctest gives it
+// The tutor with broken font files: copies of the faces' files whose
+// character map's records point 4 GB beyond its end, and whose table of
+// rendering by size does too, so that the reader of font tables refuses
+// them; under a font configuration with no fonts of its own (ctest gives it
 // one), so that the faces come from those files alone.
 #include <QDir>
 #include <QFile>
@@ -21,11 +22,13 @@ namespace {
 
 const char kFontFolder[] = "/usr/share/fonts/truetype/liberation2";
 
-// The font file with every record of its character map at this offset.
-QByteArray withMapRecordsAt(QByteArray file, quint32 offset) {
+// The font file with every record of its character map, and the record of
+// its table of rendering by size ("gasp") in its directory, at this offset.
+QByteArray withRecordsAt(QByteArray file, quint32 offset) {
     const int tables = qFromBigEndian<quint16>(file.constData() + 4);
     for (int i = 0; i < tables; ++i) {
         const char* record = file.constData() + 12 + 16 * i;
+        if (QByteArray(record, 4) == "gasp") qToBigEndian(offset, file.data() + 12 + 16 * i + 8);
         if (QByteArray(record, 4) != "cmap") continue;
         const qsizetype cmap = qFromBigEndian<quint32>(record + 8);
         const int count = qFromBigEndian<quint16>(file.constData() + cmap + 2);
@@ -50,15 +53,17 @@ private slots:
             QFile in(QDir(QString::fromLatin1(kFontFolder)).filePath(name));
             QFile out(folder.filePath(name));
             QVERIFY(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
-            out.write(withMapRecordsAt(in.readAll(), 0xFFFFFFFC));
+            out.write(withRecordsAt(in.readAll(), 0xFFFFFFFC));
         }
+        // The reader refuses them: the faces' tables come from Qt's fonts.
+        QVERIFY(view::tablesOfFile(folder.filePath(files.first()), {"head", "OS/2", "gasp"}).empty());
         // Qt takes the faces all the same: its font engine passes the broken records over.
         QCOMPARE(view::loadFaces(folder.path()), QString());
     }
 
-    // The reader refuses the faces' character maps: the labels take their
-    // glyphs from Qt's font (its engine reads the faces' glyph names instead).
-    void labels_take_their_glyphs_from_qt() {
+    // Qt's font engine passes the broken character maps over and reads the
+    // faces' glyph names instead: the labels still find every glyph.
+    void labels_find_their_glyphs() {
         const QString text = QStringLiteral("Le carré");
         for (const ui::Font& font : {ui::fonts::sans, ui::fonts::sansBold, ui::fonts::timesBoldItalic975}) {
             const QFont f = view::toQFont(font);

@@ -15,8 +15,6 @@
 #include <cmath>
 #include <functional>
 #include <map>
-#include <set>
-#include <tuple>
 
 #include "screens.h"
 #include "ui/qt/colours.h"
@@ -333,44 +331,6 @@ private slots:
             });
             const QImage ours = paint([&](QPainter& p) { glyphs.draw(p, 0, text.size(), 2, 18); });
             QVERIFY2(ours == qt, qPrintable(where));
-        }
-    }
-
-    // Where the labels read glyphs and advances from the font file itself:
-    // every character of the basic plane that the face has, in every face and
-    // size the screens use, has the glyph Qt's font of the face gives it and
-    // the advance Qt's unhinted layout gives that glyph, to the 1/64 pixel.
-    void file_gives_the_glyphs_and_advances_qt_gives() {
-        std::set<std::tuple<QString, int, bool, bool>> fonts;
-        testing_screens::forEveryScreen([&](const ui::Screen& s, ui::Desktop&) {
-            s.forEachControl([&](const ui::Control& c) {
-                const QFont f = view::toQFont(s.fontOf(c));
-                fonts.emplace(f.family(), f.pixelSize(), f.bold(), f.italic());
-            });
-        });
-        QVERIFY(fonts.size() > 4);
-        for (const auto& [family, pixels, bold, italic] : fonts) {
-            QFont font(family);
-            font.setPixelSize(pixels);
-            font.setBold(bold);
-            font.setItalic(italic);
-            font.setHintingPreference(QFont::PreferNoHinting);
-            const QRawFont qt = QRawFont::fromFont(font);
-            QString text;
-            for (char32_t c = 0x20; c < 0xfffe; ++c) {
-                const QChar ch(c);
-                if (ch.isSurrogate() || ch.isMark() || !ch.isPrint() || ch.category() == QChar::Other_PrivateUse) continue;
-                if (qt.glyphIndexesForString(QString(ch)).value(0) != 0) text += ch;
-            }
-            const QString where = font.toString();
-            QVERIFY2(text.size() > 500, qPrintable(where));
-            const view::LineGlyphs ours(text, font);
-            QVERIFY2(ours.glyphs() == qt.glyphIndexesForString(text), qPrintable(where));
-            const QList<QPointF> advances = qt.advancesForGlyphIndexes(ours.glyphs(), QRawFont::UseDesignMetrics);
-            for (qsizetype i = 0; i < advances.size(); ++i) {
-                QVERIFY2(ours.starts()[i + 1] - ours.starts()[i] == qRound(advances[i].x() * 64),
-                         qPrintable(where + " " + text.mid(i, 1)));
-            }
         }
     }
 

@@ -138,13 +138,14 @@ const FaceTables& faceTables(const QFont& font) {
     static QHash<FaceKey, FaceTables> cache;
     const FaceKey face{font.family(), font.weight(), font.italic()};
     if (auto it = cache.constFind(face); it != cache.constEnd()) return *it;
+    static const std::vector<QByteArray> tags = {"head", "OS/2", "gasp"};
     FontTables tables;
     if (const QString file = soleFiles().value(faceKey(font.family(), font.bold(), font.italic())); !file.isEmpty()) {
-        tables = tablesOfFile(file, {"head", "OS/2", "gasp", "cmap", "hhea", "hmtx", "maxp"});
+        tables = tablesOfFile(file, tags);
     }
     if (tables.empty()) {
         const QRawFont raw = QRawFont::fromFont(font);
-        for (const char* tag : {"head", "OS/2", "gasp"}) tables[tag] = raw.fontTable(tag);
+        for (const QByteArray& tag : tags) tables[tag] = raw.fontTable(tag.constData());
     }
     return *cache.insert(face, readFaceTables(tables));
 }

@@ -23,10 +23,10 @@ void installFonts();
 // face and the package to install; empty when every face is there.
 QString loadFaces(const QString& folder);
 
-// The tables of the font's face, read at its first use and kept: from the
-// face's own file where that file alone gives Qt the face (loadFaces asks the
-// desktop's font configuration), with no font of Qt's made for that; else
-// from Qt's font, its line metrics and rendering by size only.
+// The tables of the font's face (line metrics, rendering by size), read at
+// its first use and kept: from the face's own file where that file alone
+// gives Qt the face (loadFaces asks the desktop's font configuration), with
+// no font of Qt's made for that; else from Qt's font of the face.
 const FaceTables& faceTables(const QFont& font);
 
 }  // namespace ondivar::view

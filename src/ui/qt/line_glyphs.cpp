@@ -10,7 +10,6 @@
 #include <unordered_map>
 
 #include "ui/qt/drawn_fonts.h"
-#include "ui/qt/font_faces.h"
 
 namespace ondivar::view {
 
@@ -66,18 +65,12 @@ std::unique_ptr<QTextLayout> layOutByQt(const QString& text, const QFont& font) 
 
 LineGlyphs::LineGlyphs(const QString& text, const QFont& font) : text_(text), font_(font) {
     if (oneGlyphEach(text)) {
-        // The advances as the face gives them, hinted or not: its own, in 1/64 pixel.
+        // Each character's glyph from the face's character map, and its
+        // advance in design metrics (the file's own, whatever the font's
+        // hinting), in 1/64 pixel.
         x_.reserve(text.size() + 1);
         x_.append(0);
-        if (const FaceTables& face = faceTables(font); face.hasGlyphs() && font.pixelSize() > 0) {
-            // Straight from the font file, with no font of Qt's made to measure.
-            for (const QChar c : text) {
-                quint32 glyph = face.glyph(c.unicode());
-                if (glyph == 0 && c == QChar::Nbsp) glyph = face.glyph(u' ');  // as Qt does
-                glyphs_.append(glyph);
-                x_.append(x_.last() + face.advance(glyph, font.pixelSize()));
-            }
-        } else if (const QRawFont& raw = rawFont(font); raw.isValid()) {
+        if (const QRawFont& raw = rawFont(font); raw.isValid()) {
             glyphs_ = raw.glyphIndexesForString(text);
             const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs_, QRawFont::UseDesignMetrics);
             for (const QPointF& advance : advances) x_.append(x_.last() + qRound(advance.x() * 64));

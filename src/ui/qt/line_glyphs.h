@@ -15,11 +15,10 @@ namespace ondivar::view {
 // change, so that the font may be the one drawn (hinted, perhaps crisp) and
 // still break and place its lines as the file's metrics say. Where every
 // character has a glyph of its own in the face (all the screens' texts),
-// glyphs and advances come straight from the face, without shaping;
-// otherwise Qt lays the text out. Where the face comes from a file of its own
-// (installFonts), the glyphs and advances are read from that file, with no
-// font of Qt's made to measure them. Made once for a text and a font and
-// kept (lineGlyphs).
+// glyphs and advances come straight from the face, without shaping: Qt's raw
+// font of it gives each character's glyph from its character map and that
+// glyph's unhinted advance. Otherwise Qt lays the text out. Made once for a
+// text and a font and kept (lineGlyphs).
 class LineGlyphs {
 public:
     LineGlyphs(const QString& text, const QFont& font);
