@@ -28,9 +28,8 @@
 #include "screens.h"
 #include "ui/recording_host.h"
 #include "ui/desktop.h"
-#include "ui/qt/fonts.h"
-#include "ui/qt/message_dialog.h"
 #include "ui/qt/qt_host.h"
+#include "ui/qt/set_up.h"
 
 namespace {
 
@@ -99,8 +98,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const std::string name = argv[1];
-    view::installFrenchTranslation();
-    view::installFonts();
+    view::setUp();
     view::QtHost host;
     ui::Desktop desktop(allScreens(), host);
     // A window closed goes at once, as it does back in the tutor's event

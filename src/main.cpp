@@ -7,17 +7,17 @@
 #include "screens.h"
 #include "ui/desktop.h"
 #include "ui/qt/application.h"
-#include "ui/qt/fonts.h"
-#include "ui/qt/message_dialog.h"
 #include "ui/qt/qt_host.h"
+#include "ui/qt/set_up.h"
+#include "ui/qt/translation.h"
 
 namespace {
 
 // The tutor takes nothing from its command line but --help and --version
 // (and Qt's own options); anything else is refused with the usage. Qt's own
-// words (the usage, an unknown option) are in French, as the boxes are.
+// words (the usage, an unknown option) are in French, as the boxes are: the
+// French translation is installed before.
 void processOptions(QCoreApplication& app) {
-    ondivar::view::installFrenchTranslation();
     QCoreApplication::setApplicationName(QStringLiteral("Ondivar 96"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ONDIVAR_VERSION));
     QCommandLineParser options;
@@ -43,16 +43,15 @@ bool asksForTextOnly(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     if (asksForTextOnly(argc, argv)) {
         QCoreApplication text(argc, argv);
+        ondivar::view::installFrenchTranslation();
         processOptions(text);  // prints and exits
     }
     ondivar::view::sayWhenNoDisplay();
     QApplication app(argc, argv);
+    ondivar::view::setUp();  // French first: the options read next are refused in French
     processOptions(app);
     // The screens decide when the program ends, not the last window.
     QApplication::setQuitOnLastWindowClosed(false);
-
-    ondivar::view::identifyProgram();
-    ondivar::view::installFonts();
 
     ondivar::view::QtHost host;
     ondivar::ui::Desktop desktop(ondivar::allScreens(), host);

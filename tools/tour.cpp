@@ -31,8 +31,8 @@
 #include "screens.h"
 #include "shell/topics.h"
 #include "ui/desktop.h"
-#include "ui/qt/fonts.h"
 #include "ui/qt/screen_window.h"
+#include "ui/qt/set_up.h"
 #include "ui/recording_host.h"
 
 namespace {
@@ -371,8 +371,8 @@ QImage screenPicture(ui::Screen& screen, ui::Desktop& desktop) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // The same fonts as the tutor, so texts wrap where they do there.
-    view::installFonts();
+    // The view set up as the tutor's, so that texts wrap where they do there.
+    view::setUp();
     const QStringList args = QApplication::arguments();
     static const char usage[] =
         "usage: ondivar96-tour OUTPUT_FOLDER\n"

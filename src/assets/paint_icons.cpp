@@ -12,6 +12,7 @@
 
 #include "assets/painting.h"
 #include "assets/pictures.h"
+#include "ui/qt/fonts.h"
 
 using namespace ondivar;
 
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: ondivar96-paint-icons FOLDER SIZE...\n");
         return 2;
     }
+    view::installFonts();  // the only part of the view's set-up that painting needs
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     const ui::Picture icon = assets::programIcon();
     for (int i = 2; i < argc; ++i) {

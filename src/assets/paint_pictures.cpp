@@ -14,6 +14,7 @@
 
 #include "assets/painting.h"
 #include "assets/pictures.h"
+#include "ui/qt/fonts.h"
 
 using namespace ondivar;
 
@@ -34,6 +35,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: ondivar96-paint-pictures FOLDER\n");
         return 2;
     }
+    view::installFonts();  // the only part of the view's set-up that painting needs
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     const QString blobPath = folder.absoluteFilePath(QStringLiteral("pictures.bin"));
 

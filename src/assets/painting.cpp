@@ -9,14 +9,12 @@
 #include <map>
 
 #include "assets/pictures.h"
-#include "ui/qt/fonts.h"
 
 namespace ondivar::assets::painting {
 
 namespace {
 
 QFont font(const QString& family, int pixels, bool bold) {
-    view::installFonts();
     QFont f(family);
     f.setPixelSize(pixels);
     f.setBold(bold);

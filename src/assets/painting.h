@@ -34,7 +34,8 @@ inline const QColor kTeal = view::toQColor(ui::colours::teal);
 inline const QColor kMaroon = view::toQColor(ui::colours::maroon);
 
 // The pictures use the fonts the view loads from their files, so that they
-// look the same whatever the desktop's font configuration offers.
+// look the same whatever the desktop's font configuration offers: whoever
+// paints loads them first (view::installFonts, which view::setUp runs).
 QFont sans(int pixels, bool bold = true);
 QFont serif(int pixels, bool bold = true);
 

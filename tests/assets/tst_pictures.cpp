@@ -7,6 +7,7 @@
 
 #include "assets/painter.h"
 #include "assets/painting.h"
+#include "ui/qt/fonts.h"
 #include "../every_screen.h"
 
 using namespace ondivar;
@@ -36,6 +37,9 @@ class PicturesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The fonts alone, as the build's painters load them.
+    void initTestCase() { view::installFonts(); }
+
     void sizes_data() { addPictures({1.0, 2.0, 1.5}); }
 
     // Every picture of the list is painted, takes the size the layouts count

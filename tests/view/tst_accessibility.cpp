@@ -8,6 +8,7 @@
 
 #include "screens.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/set_up.h"
 #include "ui/qt/message_dialog.h"
 #include "ui/qt/screen_window.h"
 #include "ui/recording_host.h"
@@ -87,7 +88,7 @@ class TestAccessibility : public QObject {
     }
 
 private slots:
-    void initTestCase() { view::installFonts(); }
+    void initTestCase() { view::setUp(); }
 
     void a_lesson_reads_its_definition_and_its_buttons() {
         std::unique_ptr<QWidget> window;

@@ -58,6 +58,7 @@ private slots:
         // The reader refuses them: the faces' tables come from Qt's fonts.
         QVERIFY(view::tablesOfFile(folder.filePath(files.first()), {"head", "OS/2", "gasp"}).empty());
         // Qt takes the faces all the same: its font engine passes the broken records over.
+        // These faces alone, not view::setUp, which would load the good files too.
         QCOMPARE(view::loadFaces(folder.path()), QString());
     }
 

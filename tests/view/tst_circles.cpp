@@ -11,7 +11,7 @@
 #include <numbers>
 
 #include "screens.h"
-#include "ui/qt/fonts.h"
+#include "ui/qt/set_up.h"
 #include "ui/qt/pixels.h"
 #include "ui/qt/screen_window.h"
 #include "ui/recording_host.h"
@@ -29,7 +29,7 @@ class TestCircles : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { view::installFonts(); }
+    void initTestCase() { view::setUp(); }
 
     void circle_is_round_and_closed_data() {
         QTest::addColumn<QString>("screen");

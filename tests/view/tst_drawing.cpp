@@ -5,6 +5,7 @@
 
 #include "ui/qt/colours.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/set_up.h"
 #include "ui/qt/screen_window.h"
 #include "ui/recording_host.h"
 #include "view_fixtures.h"
@@ -41,7 +42,7 @@ class TestDrawing : public QObject {
     }
 
 private slots:
-    void initTestCase() { view::installFonts(); }
+    void initTestCase() { view::setUp(); }
 
     void layers_data() {
         QTest::addColumn<QPoint>("at");

@@ -13,6 +13,7 @@
 
 #include "assets/pictures.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/set_up.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/screen_window.h"
 #include "ui/recording_host.h"
@@ -41,7 +42,7 @@ class TestEvents : public QObject {
     QAction* action(QWidget* window, const char* name) { return window->findChild<QAction*>(name); }
 
 private slots:
-    void initTestCase() { view::installFonts(); }
+    void initTestCase() { view::setUp(); }
 
     void init() {
         runs.clear();

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "screens.h"
-#include "ui/qt/fonts.h"
+#include "ui/qt/set_up.h"
 #include "ui/qt/qt_host.h"
 
 using namespace ondivar;
@@ -19,7 +19,7 @@ class TestGlossaryBoxes : public QObject {
     std::unique_ptr<ui::Desktop> desktop;
 
 private slots:
-    void initTestCase() { view::installFonts(); }
+    void initTestCase() { view::setUp(); }
     void init() {
         host = std::make_unique<view::QtHost>();
         desktop = std::make_unique<ui::Desktop>(allScreens(), *host);

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "screens.h"
-#include "ui/qt/fonts.h"
+#include "ui/qt/set_up.h"
 #include "ui/qt/qt_host.h"
 
 using namespace ondivar;
@@ -37,7 +37,7 @@ class TestKeyboard : public QObject {
     }
 
 private slots:
-    void initTestCase() { view::installFonts(); }
+    void initTestCase() { view::setUp(); }
     void init() {
         host = std::make_unique<view::QtHost>();
         desktop = std::make_unique<ui::Desktop>(allScreens(), *host);

@@ -9,7 +9,7 @@
 
 #include "screens.h"
 #include "ui/desktop.h"
-#include "ui/qt/fonts.h"
+#include "ui/qt/set_up.h"
 #include "ui/qt/qt_host.h"
 
 using namespace ondivar;
@@ -52,7 +52,7 @@ class TestMemory : public QObject {
 private slots:
     void initTestCase() {
         qInstallMessageHandler(quietRaise);
-        view::installFonts();
+        view::setUp();
     }
 
     void heap_stays_flat_however_often_screens_open() {

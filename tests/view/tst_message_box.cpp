@@ -6,14 +6,16 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "assets/painter.h"
 #include "assets/pictures.h"
 #include "screens.h"
-#include "ui/qt/application.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/message_dialog.h"
+#include "ui/qt/set_up.h"
+#include "ui/qt/translation.h"
 #include "ui/recording_host.h"
 
 using namespace ondivar;
@@ -25,6 +27,8 @@ class TestMessageBox : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { view::setUp(); }
+
     void lines_blank_lines_and_trailing_blanks_are_kept() {
         const ui::MessageBox box{"Ondivar 96 - Dico.", ui::joinLines({"", "Angle droit : 90°   ", "", "fin"}),
                                  BoxStyle::information};
@@ -65,7 +69,6 @@ private slots:
     }
 
     void drawn_in_the_screens_plain_face_at_their_size() {
-        view::installFonts();
         const auto dialog = view::makeMessageBox({"t", "p", BoxStyle::information});
         const QFontInfo info(dialog->findChild<QLabel*>("qt_msgbox_label")->font());
         QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));
@@ -85,7 +88,6 @@ private slots:
     void lines_wrap_only_beyond_two_thirds_of_the_screen() {
         QFETCH(double, share);
         QFETCH(int, lines);
-        view::installFonts();
         const auto probe = view::makeMessageBox({"t", "p", BoxStyle::information});
         probe->show();
         const auto* probeLabel = probe->findChild<QLabel*>("qt_msgbox_label");
@@ -122,7 +124,6 @@ private slots:
     void a_box_is_wide_enough_for_its_title() {
         QFETCH(QString, screen);
         QFETCH(QString, answer);
-        view::installFonts();
         ui::RecordingHost host;
         ui::Desktop desktop(allScreens(), host);
         desktop.open(screen.toStdString());
@@ -157,7 +158,6 @@ private slots:
     // A box has no icon of its own: it carries the program's, at every size
     // of the desktop's icon themes.
     void boxes_carry_the_program_icon() {
-        view::identifyProgram();
         const QIcon icon = view::makeMessageBox({"t", "p", BoxStyle::information})->windowIcon();
         for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
             QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
@@ -167,10 +167,22 @@ private slots:
     }
 
     void buttons_read_in_french() {
-        QVERIFY(view::installFrenchTranslation());
         const auto dialog = view::makeMessageBox({"t", "p", BoxStyle::informationOkCancel});
         QCOMPARE(dialog->button(QMessageBox::Ok)->text().remove('&'), QStringLiteral("OK"));
         QCOMPARE(dialog->button(QMessageBox::Cancel)->text().remove('&'), QStringLiteral("Annuler"));
+    }
+
+    // Where Qt's catalogue is not installed, the tutor goes on with Qt's
+    // English words, and one French line tells the administrator which
+    // package to install.
+    void a_missing_french_translation_is_told_in_one_line_naming_the_package() {
+        const QTemporaryDir empty;
+        QVERIFY(empty.isValid());
+        const QString warning = view::loadFrenchTranslation(empty.path());
+        QVERIFY(!warning.contains(u'\n'));
+        QVERIFY(warning.startsWith(QStringLiteral("Ondivar 96 : traduction française de Qt introuvable dans ") +
+                                   empty.path()));
+        QVERIFY(warning.contains(QStringLiteral("apt-get install qt6-translations-l10n")));
     }
 
     // A window manager may minimise any window, a modal box too; the box

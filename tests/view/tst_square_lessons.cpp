@@ -11,6 +11,7 @@
 #include "screens.h"
 #include "ui/desktop.h"
 #include "ui/qt/screen_window.h"
+#include "ui/qt/set_up.h"
 #include "ui/recording_host.h"
 #include "places.h"
 
@@ -76,6 +77,8 @@ private:
 class TstSquareLessons : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { view::setUp(); }
+
     void letterAndMarksShowInsideTheOpaqueSquare() {
         Rendered carre("carre");
         QVERIFY(carre.ok());

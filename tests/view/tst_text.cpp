@@ -20,6 +20,7 @@
 #include "ui/qt/colours.h"
 #include "ui/qt/control_painting.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/set_up.h"
 #include "ui/qt/pixels.h"
 #include "ui/qt/screen_window.h"
 #include "ui/recording_host.h"
@@ -133,7 +134,7 @@ class TestText : public QObject {
 
 private slots:
     void initTestCase() {
-        view::installFonts();
+        view::setUp();
         qInfo("device pixel ratio %g", ratio());
     }
 

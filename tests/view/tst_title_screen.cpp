@@ -8,7 +8,7 @@
 
 #include "screens.h"
 #include "ui/qt/colours.h"
-#include "ui/qt/fonts.h"
+#include "ui/qt/set_up.h"
 #include "ui/qt/pixels.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/screen_window.h"
@@ -59,7 +59,7 @@ class TestTitleScreen : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { view::installFonts(); }
+    void initTestCase() { view::setUp(); }
 
     // The screen as it opens, the heart hidden behind the animation box; then
     // wherever the heart goes, outside that box, the screen showed only its

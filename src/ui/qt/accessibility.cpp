@@ -305,13 +305,7 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
 
 }  // namespace
 
-void installAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleFor);
-        return true;
-    }();
-    (void)installed;
-}
+void installAccessibility() { QAccessible::installFactory(accessibleFor); }
 
 void drawnControlChanged(QWidget& holder, const ui::Control& control, QAccessible::Event event) {
     if (!QAccessible::isActive() || !isRead(control.kind)) return;

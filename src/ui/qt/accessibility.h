@@ -18,7 +18,7 @@ namespace ondivar::view {
 // window, named by its caption (the program's name where it has none). The
 // controls of a screen, a frame or a picture box come in reading order, as
 // Tab goes through buttons (sortInReadingOrder). An empty slot of a menu bar
-// is a separator. Once is enough; createWindow calls it.
+// is a separator. Once a process, before the first window (setUp).
 void installAccessibility();
 
 // Tells the screen reader, when one listens, that a label or frame drawn by

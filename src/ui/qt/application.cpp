@@ -158,11 +158,7 @@ QIcon programIcon() {
 }
 
 void installStyle() {
-    static const bool installed = [] {
-        QApplication::setStyle(new TutorStyle);  // the application owns it
-        return true;
-    }();
-    (void)installed;
+    QApplication::setStyle(new TutorStyle);  // the application owns it
 }
 
 void identifyProgram() {

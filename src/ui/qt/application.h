@@ -24,8 +24,8 @@ QIcon programIcon();
 // extension button (shown only when the menus do not fit), which is read
 // from its image files when the button is first drawn rather than whenever a
 // menu bar is made: reading them (and looking up the image readers) was the
-// largest part of the main window's first opening. Once is enough; later
-// calls do nothing. Needs the QApplication; createWindow calls it.
+// largest part of the main window's first opening. Once a process, before
+// the first widget (setUp).
 void installStyle();
 
 }  // namespace ondivar::view

@@ -126,12 +126,8 @@ QString loadFaces(const QString& folder) {
 }
 
 void installFonts() {
-    static const bool installed = [] {
-        const QString warning = loadFaces(QString::fromLatin1(kFontFolder));
-        if (!warning.isEmpty()) std::fprintf(stderr, "%s\n", warning.toLocal8Bit().constData());
-        return true;
-    }();
-    (void)installed;
+    const QString warning = loadFaces(QString::fromLatin1(kFontFolder));
+    if (!warning.isEmpty()) std::fprintf(stderr, "%s\n", warning.toLocal8Bit().constData());
 }
 
 const FaceTables& faceTables(const QFont& font) {

@@ -14,8 +14,8 @@ namespace ondivar::view {
 
 // Loads the faces from their files. Where a face can be had neither from its
 // file nor from the desktop's fonts, it says so once on standard error,
-// naming the package to install, and goes on. Once is enough; later calls do
-// nothing. Needs the QApplication; createWindow calls it.
+// naming the package to install, and goes on. Once a process (setUp, or the
+// pictures' painters alone); needs the application (QGuiApplication).
 void installFonts();
 
 // Loads the faces from the files in that folder. Returns, for the pupil's

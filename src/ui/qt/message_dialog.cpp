@@ -3,16 +3,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTimer>
-#include <QTranslator>
 #include <algorithm>
-
-#include <cstring>
 
 #include "ui/font.h"
 #include "ui/qt/application.h"
@@ -21,26 +16,6 @@
 namespace ondivar::view {
 
 namespace {
-
-// The French of what Qt's catalogue (qtbase_fr) leaves in English of the
-// words the tutor shows: the descriptions of the command line's help options,
-// in the catalogue's manner ("Afficher les informations de version.").
-class CommandLineFrench : public QTranslator {
-public:
-    using QTranslator::QTranslator;
-
-    QString translate(const char* context, const char* source, const char*, int) const override {
-        if (std::strcmp(context, "QCommandLineParser") != 0) return {};
-        if (std::strcmp(source, "Displays help on commandline options.") == 0) {
-            return QStringLiteral("Afficher l'aide sur les options de la ligne de commande.");
-        }
-        if (std::strcmp(source, "Displays help including Qt specific options.") == 0) {
-            return QStringLiteral("Afficher l'aide, options propres à Qt comprises.");
-        }
-        return {};
-    }
-    bool isEmpty() const override { return false; }
-};
 
 QMessageBox::Icon iconOf(ui::BoxIcon icon) {
     switch (icon) {
@@ -155,22 +130,6 @@ std::unique_ptr<QMessageBox> makeMessageBox(const ui::MessageBox& box) {
     dialog->setStandardButtons(box.hasCancel() ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);
     dialog->setDefaultButton(QMessageBox::Ok);
     return dialog;
-}
-
-bool installFrenchTranslation() {
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    static QTranslator* translator = nullptr;
-    if (translator != nullptr) return true;
-    auto* loaded = new QTranslator(QCoreApplication::instance());
-    if (!loaded->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete loaded;
-        return false;
-    }
-    // Asked after the catalogue, installed last: only for what it lacks.
-    QCoreApplication::installTranslator(new CommandLineFrench(QCoreApplication::instance()));
-    QCoreApplication::installTranslator(loaded);
-    translator = loaded;
-    return true;
 }
 
 }  // namespace ondivar::view

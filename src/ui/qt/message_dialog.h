@@ -16,10 +16,4 @@ namespace ondivar::view {
 // minimised: minimised by a window manager, it comes straight back in front.
 std::unique_ptr<QMessageBox> makeMessageBox(const ui::MessageBox& box);
 
-// Qt's own French translation, so that the boxes' buttons read "OK" and
-// "Annuler" and the command line's usage and errors are French, completed
-// where Qt's catalogue lacks a text the tutor shows. False when Qt's
-// translation is not installed.
-bool installFrenchTranslation();
-
 }  // namespace ondivar::view

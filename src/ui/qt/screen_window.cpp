@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <stdexcept>
 
-#include "ui/qt/accessibility.h"
 #include "ui/qt/application.h"
 #include "ui/qt/colours.h"
 #include "ui/qt/control_layer.h"
@@ -243,9 +242,6 @@ void setUpKeyboard(QWidget& inside) {
 }  // namespace
 
 std::unique_ptr<QWidget> createWindow(ui::Screen& screen, ui::Desktop& desktop) {
-    installFonts();
-    installAccessibility();
-    installStyle();
     bool hasMenu = false;
     for (const ui::Control& c : screen.controls) hasMenu = hasMenu || c.kind == ui::Kind::MenuEntry;
     if (!hasMenu) {

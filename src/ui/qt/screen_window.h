@@ -18,7 +18,8 @@ namespace ondivar::view {
 // front, and a menu bar
 // (in a QMainWindow) for a screen that has menu entries. Clicks, menu choices
 // and the close box go to the desktop. Usable without a QtHost: the screen
-// tour builds windows with it and grabs them offscreen.
+// tour builds windows with it and grabs them offscreen. Once the view is set
+// up (setUp).
 std::unique_ptr<QWidget> createWindow(ui::Screen& screen, ui::Desktop& desktop);
 
 // Mirrors a control the model has changed in a window from createWindow
