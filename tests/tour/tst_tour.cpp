@@ -154,7 +154,7 @@ private slots:
         QVERIFY2(differ.isEmpty(),
                  qPrintable(differ.join(u'\n') +
                             QStringLiteral("\nIf the change is deliberate, run tools/update-tour-snapshot.sh and "
-                                           "commit tests/tour-snapshot with it.")));
+                                           "commit tests/tour/snapshot with it.")));
     }
 
     void clicks_data() {
