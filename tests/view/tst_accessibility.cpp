@@ -275,8 +275,13 @@ private slots:
         QFETCH(QString, name);
         const auto box = view::makeMessageBox({"Ondivar 96 - Dico.", "Un texte.", style});
         box->show();
+        // The box itself reads as Qt's own boxes do: an alert named by its title, its text as its value.
+        QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(box.get());
+        QCOMPARE(alert->role(), QAccessible::AlertMessage);
+        QCOMPARE(alert->text(QAccessible::Name), QStringLiteral("Ondivar 96 - Dico."));
+        QCOMPARE(alert->text(QAccessible::Value), QStringLiteral("Un texte."));
         QList<Node> nodes;
-        walk(QAccessible::queryAccessibleInterface(box.get()), nodes);
+        walk(alert, nodes);
         QVERIFY(has(nodes, QAccessible::Graphic, name));
         QVERIFY(has(nodes, QAccessible::StaticText, QStringLiteral("Un texte.")));
     }

@@ -1,14 +1,15 @@
 // The glossary boxes of the two triangles lessons as the real host shows
 // them: OK and Cancel, and whichever closes the box, nothing follows.
 #include <QApplication>
-#include <QMessageBox>
+#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include "screens.h"
-#include "ui/qt/set_up.h"
+#include "ui/qt/message_dialog.h"
 #include "ui/qt/qt_host.h"
+#include "ui/qt/set_up.h"
 
 using namespace ondivar;
 
@@ -35,10 +36,10 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("dico");
         QTest::addColumn<int>("closer");
-        QTest::newRow("triangl, OK") << "triangl" << "Command3" << int(QMessageBox::Ok);
-        QTest::newRow("triangl, Cancel") << "triangl" << "Command3" << int(QMessageBox::Cancel);
-        QTest::newRow("triangl1, OK") << "triangl1" << "Command4" << int(QMessageBox::Ok);
-        QTest::newRow("triangl1, Cancel") << "triangl1" << "Command4" << int(QMessageBox::Cancel);
+        QTest::newRow("triangl, OK") << "triangl" << "Command3" << int(QDialogButtonBox::Ok);
+        QTest::newRow("triangl, Cancel") << "triangl" << "Command3" << int(QDialogButtonBox::Cancel);
+        QTest::newRow("triangl1, OK") << "triangl1" << "Command4" << int(QDialogButtonBox::Ok);
+        QTest::newRow("triangl1, Cancel") << "triangl1" << "Command4" << int(QDialogButtonBox::Cancel);
     }
     void ok_or_cancel_only_closes_the_box() {
         QFETCH(QString, screen);
@@ -50,22 +51,22 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
 
         // The box is modal: look at it and press one of its buttons once it is up.
-        QMessageBox::StandardButtons buttons;
+        QDialogButtonBox::StandardButtons buttons;
         QString title;
         QTimer poll;
         connect(&poll, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            auto* box = qobject_cast<view::MessageDialog*>(QApplication::activeModalWidget());
             if (box == nullptr) return;
             poll.stop();
-            buttons = box->standardButtons();
+            buttons = box->buttons().standardButtons();
             title = box->windowTitle();
-            if (QAbstractButton* b = box->button(QMessageBox::StandardButton(closer))) b->click();
+            if (QAbstractButton* b = box->buttons().button(QDialogButtonBox::StandardButton(closer))) b->click();
             else box->close();  // no such button: the comparison below fails
         });
         poll.start(20);
         QTest::mouseClick(window->findChild<QPushButton*>(dico), Qt::LeftButton);
 
-        QCOMPARE(buttons, QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(buttons, QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         QCOMPARE(title, QString::fromUtf8("Ondivar 96 v.1.00 {32 bits}  - Dico."));
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(desktop->openScreens(), std::vector<std::string>{name});

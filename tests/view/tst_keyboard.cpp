@@ -2,7 +2,6 @@
 // Tab in reading order, Return and the keypad's Enter, and the focus given
 // back when a message box closes.
 #include <QApplication>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>

@@ -2,11 +2,13 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include "assets/painter.h"
@@ -23,6 +25,18 @@ using ondivar::ui::BoxStyle;
 
 Q_DECLARE_METATYPE(ondivar::ui::BoxStyle)
 
+namespace {
+
+// The button that Return presses.
+QPushButton* defaultButton(const view::MessageDialog& box) {
+    for (QPushButton* b : box.buttons().findChildren<QPushButton*>()) {
+        if (b->isDefault()) return b;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 class TestMessageBox : public QObject {
     Q_OBJECT
 
@@ -33,7 +47,7 @@ private slots:
         const ui::MessageBox box{"Ondivar 96 - Dico.", ui::joinLines({"", "Angle droit : 90°   ", "", "fin"}),
                                  BoxStyle::information};
         const auto dialog = view::makeMessageBox(box);
-        QCOMPARE(dialog->textFormat(), Qt::PlainText);  // « » and < stay as they are
+        QCOMPARE(dialog->lines().textFormat(), Qt::PlainText);  // « » and < stay as they are
         const QString nbsp(QChar(0x00A0));
         QCOMPARE(dialog->text(), QString::fromUtf8("\nAngle droit : 90°") + nbsp + nbsp + nbsp + "\n\nfin");
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Ondivar 96 - Dico."));
@@ -43,34 +57,67 @@ private slots:
     void text_is_shown_as_plain_text() {
         const auto dialog = view::makeMessageBox({"t", "<b>a</b> & b", BoxStyle::information});
         QCOMPARE(dialog->text(), QStringLiteral("<b>a</b> & b"));
-        QCOMPARE(dialog->textFormat(), Qt::PlainText);
+        QCOMPARE(dialog->lines().text(), QStringLiteral("<b>a</b> & b"));
+        QCOMPARE(dialog->lines().textFormat(), Qt::PlainText);
     }
 
     void style_gives_icon_and_buttons_data() {
         QTest::addColumn<BoxStyle>("style");
         QTest::addColumn<QMessageBox::Icon>("icon");
-        QTest::addColumn<QMessageBox::StandardButtons>("buttons");
-        const QMessageBox::StandardButtons ok(QMessageBox::Ok);
+        QTest::addColumn<QDialogButtonBox::StandardButtons>("buttons");
+        const QDialogButtonBox::StandardButtons ok(QDialogButtonBox::Ok);
         QTest::newRow("critical") << BoxStyle::critical << QMessageBox::Critical << ok;
         QTest::newRow("question") << BoxStyle::question << QMessageBox::Question << ok;
         QTest::newRow("exclamation") << BoxStyle::exclamation << QMessageBox::Warning << ok;
         QTest::newRow("information") << BoxStyle::information << QMessageBox::Information << ok;
-        QTest::newRow("information, OK and Cancel")
-            << BoxStyle::informationOkCancel << QMessageBox::Information << (QMessageBox::Ok | QMessageBox::Cancel);
+        QTest::newRow("information, OK and Cancel") << BoxStyle::informationOkCancel << QMessageBox::Information
+                                                    << (QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     }
+    // The icon is the picture Qt's own boxes show for that kind of box.
     void style_gives_icon_and_buttons() {
         QFETCH(BoxStyle, style);
         QFETCH(QMessageBox::Icon, icon);
-        QFETCH(QMessageBox::StandardButtons, buttons);
+        QFETCH(QDialogButtonBox::StandardButtons, buttons);
         const auto dialog = view::makeMessageBox({"t", "p", style});
-        QCOMPARE(dialog->icon(), icon);
-        QCOMPARE(dialog->standardButtons(), buttons);
-        QCOMPARE(static_cast<QAbstractButton*>(dialog->defaultButton()), dialog->button(QMessageBox::Ok));
+        QMessageBox qts;
+        qts.setIcon(icon);
+        QCOMPARE(dialog->icon().pixmap().toImage(), qts.iconPixmap().toImage());
+        QCOMPARE(dialog->buttons().standardButtons(), buttons);
+        QCOMPARE(defaultButton(*dialog), dialog->buttons().button(QDialogButtonBox::Ok));
+    }
+
+    // Return presses the default button, OK; Escape and the close box press
+    // Cancel, or OK where the box has no Cancel; exec() returns the button.
+    void keys_and_the_close_box_press_a_button_data() {
+        QTest::addColumn<BoxStyle>("style");
+        QTest::addColumn<int>("key");  // 0: the close box
+        QTest::addColumn<QDialogButtonBox::StandardButton>("pressed");
+        QTest::newRow("OK, Return") << BoxStyle::information << int(Qt::Key_Return) << QDialogButtonBox::Ok;
+        QTest::newRow("OK, Escape") << BoxStyle::critical << int(Qt::Key_Escape) << QDialogButtonBox::Ok;
+        QTest::newRow("OK, close box") << BoxStyle::exclamation << 0 << QDialogButtonBox::Ok;
+        QTest::newRow("OK and Cancel, Return") << BoxStyle::informationOkCancel << int(Qt::Key_Return)
+                                               << QDialogButtonBox::Ok;
+        QTest::newRow("OK and Cancel, Escape") << BoxStyle::informationOkCancel << int(Qt::Key_Escape)
+                                               << QDialogButtonBox::Cancel;
+        QTest::newRow("OK and Cancel, close box") << BoxStyle::informationOkCancel << 0 << QDialogButtonBox::Cancel;
+    }
+    void keys_and_the_close_box_press_a_button() {
+        QFETCH(BoxStyle, style);
+        QFETCH(int, key);
+        QFETCH(QDialogButtonBox::StandardButton, pressed);
+        const auto dialog = view::makeMessageBox({"t", "p", style});
+        QTimer::singleShot(50, dialog.get(), [&] {
+            QWidget* focused = QApplication::focusWidget();
+            if (key == 0) dialog->close();
+            else QTest::keyClick(focused != nullptr ? focused : dialog.get(), Qt::Key(key));
+            if (dialog->isVisible()) dialog->done(-1);  // not closed: the comparison below fails
+        });
+        QCOMPARE(dialog->exec(), int(pressed));
     }
 
     void drawn_in_the_screens_plain_face_at_their_size() {
         const auto dialog = view::makeMessageBox({"t", "p", BoxStyle::information});
-        const QFontInfo info(dialog->findChild<QLabel*>("qt_msgbox_label")->font());
+        const QFontInfo info(dialog->lines().font());
         QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(info.pixelSize(), 11);
         QVERIFY(!info.bold());
@@ -90,7 +137,7 @@ private slots:
         QFETCH(int, lines);
         const auto probe = view::makeMessageBox({"t", "p", BoxStyle::information});
         probe->show();
-        const auto* probeLabel = probe->findChild<QLabel*>("qt_msgbox_label");
+        const auto* probeLabel = &probe->lines();
         const int screenWidth = probe->screen()->availableGeometry().width();
         const int widest = screenWidth * 2 / 3 - (probe->width() - probeLabel->width());
         QString line = "Angle : ";
@@ -99,7 +146,7 @@ private slots:
         const auto dialog = view::makeMessageBox({"t", line.trimmed().toStdString(), BoxStyle::information});
         dialog->show();
         QTest::qWait(50);  // the layout requests that follow the showing
-        const auto* label = dialog->findChild<QLabel*>("qt_msgbox_label");
+        const auto* label = &dialog->lines();
         QCOMPARE(label->text().split(u'\n').size(), lines);
         QVERIFY(label->text().startsWith("Angle : mot"));
         QVERIFY(dialog->width() <= screenWidth * 2 / 3);
@@ -136,8 +183,8 @@ private slots:
         const auto untitled = view::makeMessageBox({"t", box.prompt, box.style});
         untitled->show();
         QTest::qWait(50);  // the layout requests that follow the showing
-        const auto* label = dialog->findChild<QLabel*>("qt_msgbox_label");
-        QCOMPARE(label->text(), untitled->findChild<QLabel*>("qt_msgbox_label")->text());
+        const auto* label = &dialog->lines();
+        QCOMPARE(label->text(), untitled->lines().text());
         QCOMPARE(dialog->height(), untitled->height());
         QVERIFY2(dialog->width() > untitled->width(), "the lines are narrower than the title");
 
@@ -168,8 +215,8 @@ private slots:
 
     void buttons_read_in_french() {
         const auto dialog = view::makeMessageBox({"t", "p", BoxStyle::informationOkCancel});
-        QCOMPARE(dialog->button(QMessageBox::Ok)->text().remove('&'), QStringLiteral("OK"));
-        QCOMPARE(dialog->button(QMessageBox::Cancel)->text().remove('&'), QStringLiteral("Annuler"));
+        QCOMPARE(dialog->buttons().button(QDialogButtonBox::Ok)->text().remove('&'), QStringLiteral("OK"));
+        QCOMPARE(dialog->buttons().button(QDialogButtonBox::Cancel)->text().remove('&'), QStringLiteral("Annuler"));
     }
 
     // Where Qt's catalogue is not installed, the tutor goes on with Qt's

@@ -8,6 +8,7 @@
 
 #include "ui/qt/control_layer.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/message_dialog.h"
 #include "ui/qt/reading_order.h"
 #include "ui/qt/screen_window.h"
 
@@ -292,6 +293,7 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
     }
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr) return nullptr;
+    if (auto* box = qobject_cast<MessageDialog*>(widget)) return box->accessible();
     if (auto* control = qobject_cast<ControlWidget*>(widget)) {
         const ui::Kind kind = control->control().kind;
         return new Holder(control, isRead(kind) ? roleOf(kind) : QAccessible::Client);

@@ -1,8 +1,10 @@
 #include "ui/qt/message_dialog.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QGridLayout>
 #include <QLabel>
-#include <QLayout>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -17,14 +19,15 @@ namespace ondivar::view {
 
 namespace {
 
-QMessageBox::Icon iconOf(ui::BoxIcon icon) {
+// The style's picture of the box's icon.
+QStyle::StandardPixmap pictureOf(ui::BoxIcon icon) {
     switch (icon) {
-    case ui::BoxIcon::Critical: return QMessageBox::Critical;
-    case ui::BoxIcon::Question: return QMessageBox::Question;
-    case ui::BoxIcon::Exclamation: return QMessageBox::Warning;
+    case ui::BoxIcon::Critical: return QStyle::SP_MessageBoxCritical;
+    case ui::BoxIcon::Question: return QStyle::SP_MessageBoxQuestion;
+    case ui::BoxIcon::Exclamation: return QStyle::SP_MessageBoxWarning;
     case ui::BoxIcon::Information: break;
     }
-    return QMessageBox::Information;
+    return QStyle::SP_MessageBoxInformation;
 }
 
 // What a screen reader reads of the box's icon: the kind of box it shows.
@@ -66,70 +69,109 @@ int titleBarWidth(const QString& title, const QStyle& style, const QScreen& scre
     return bar.fontMetrics.horizontalAdvance(title) + 2 * beside;
 }
 
-// A box in the screens' plain sans-serif face at their size, whose lines
-// wrap only where they would make it wider than two thirds of the screen
-// (Qt's own boxes wrap at about 460 pixels), and never narrower than its
-// title bar needs to show its title whole.
-class ScreenMessageBox : public QMessageBox {
-protected:
-    void showEvent(QShowEvent* event) override {
-        QMessageBox::showEvent(event);  // Qt sizes the box, wrapping at its own limit
-        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        if (label == nullptr || screen() == nullptr) return;
-        const int around = width() - label->width();  // the icon, margins and spacing
-        const int widest = screen()->availableGeometry().width() * 2 / 3 - around;
-        label->setWordWrap(false);
-        label->setText(wrapText(text(), label->font(), widest).join(u'\n'));
-        const QSize fitted = layout()->totalMinimumSize();
-        setFixedSize(std::max(fitted.width(), titleBarWidth(windowTitle(), *style(), *screen())), fitted.height());
-        adjustPosition(parentWidget());  // centred again at its new size
-        fitted_ = true;
+// The box as a screen reader reads it, as it reads Qt's own boxes: an
+// alert named by its title, whose value is its text.
+class AccessibleBox : public QAccessibleWidget {
+public:
+    explicit AccessibleBox(MessageDialog& box) : QAccessibleWidget(&box, QAccessible::AlertMessage) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return static_cast<const MessageDialog*>(widget())->text();
+        return QAccessibleWidget::text(t);
     }
-    bool event(QEvent* event) override {
-        // Once fitted, the box keeps its lines: QMessageBox would wrap them
-        // again at its own limit on the next layout request.
-        if (fitted_ && event->type() == QEvent::LayoutRequest) return QDialog::event(event);
-        return QMessageBox::event(event);
-    }
-    void changeEvent(QEvent* event) override {
-        QMessageBox::changeEvent(event);
-        // A window manager may minimise the box. It is modal: minimised, it
-        // would leave every window of the tutor shown but deaf to the pupil,
-        // with nothing to bring it back on a desktop without a taskbar. So it
-        // comes straight back, once the window manager is done.
-        if (event->type() == QEvent::WindowStateChange && isMinimized()) {
-            QTimer::singleShot(0, this, [this] {
-                if (!isMinimized()) return;
-                showNormal();
-                raise();
-                activateWindow();
-            });
-        }
-    }
-
-private:
-    bool fitted_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<QMessageBox> makeMessageBox(const ui::MessageBox& box) {
+MessageDialog::MessageDialog(const ui::MessageBox& box)
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     QStringList lines;
     for (const std::string& line : box.lines()) lines << shownLine(line);
-    std::unique_ptr<QMessageBox> dialog = std::make_unique<ScreenMessageBox>();
-    dialog->setFont(drawnFontFor(lines.join(u'\n'), toQFont(ui::fonts::sans), dialog->devicePixelRatioF()));
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->setWindowTitle(QString::fromStdString(box.title));
-    dialog->setWindowIcon(programIcon());
-    dialog->setIcon(iconOf(box.icon()));
-    if (auto* icon = dialog->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) {
-        icon->setAccessibleName(iconName(box.icon()));
+    text_ = lines.join(u'\n');
+    setFont(drawnFontFor(text_, toQFont(ui::fonts::sans), devicePixelRatioF()));
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(QString::fromStdString(box.title));
+    setWindowIcon(programIcon());
+
+    // Laid out as Qt lays out its own boxes: the icon at the top left, a
+    // blank 7 pixels wide, the lines, and the buttons in a row below them all.
+    icon_ = new QLabel(this);
+    icon_->setObjectName(QStringLiteral("icon"));
+    icon_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    const int side = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    icon_->setPixmap(style()->standardIcon(pictureOf(box.icon()), nullptr, this).pixmap(QSize(side, side), devicePixelRatioF()));
+    icon_->setAccessibleName(iconName(box.icon()));
+    lines_ = new QLabel;
+    lines_->setObjectName(QStringLiteral("lines"));
+    // As the style has Qt's boxes take the mouse (selectable text, here),
+    // which also decides how the label draws its text.
+    lines_->setTextInteractionFlags(Qt::TextInteractionFlags(
+        style()->styleHint(QStyle::SH_MessageBox_TextInteractionFlags, nullptr, this)));
+    lines_->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    lines_->setTextFormat(Qt::PlainText);
+    lines_->setText(text_);
+    buttons_ = new QDialogButtonBox;
+    buttons_->setObjectName(QStringLiteral("buttons"));
+    buttons_->setCenterButtons(style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this));
+    buttons_->setStandardButtons(box.hasCancel() ? QDialogButtonBox::Ok | QDialogButtonBox::Cancel
+                                                 : QDialogButtonBox::Ok);
+    QObject::connect(buttons_, &QDialogButtonBox::clicked, this,
+                     [this](QAbstractButton* b) { done(buttons_->standardButton(b)); });
+    auto* grid = new QGridLayout;
+    grid->addWidget(icon_, 0, 0, 2, 1, Qt::AlignTop);
+    grid->addItem(new QSpacerItem(7, 1, QSizePolicy::Fixed, QSizePolicy::Fixed), 0, 1, 2, 1);
+    grid->addWidget(lines_, 0, 2, 1, 1);
+    grid->addWidget(buttons_, 2, 0, 1, 3);
+    grid->setSizeConstraint(QLayout::SetNoConstraint);  // the box sizes itself when shown
+    setLayout(grid);
+    QPushButton* ok = buttons_->button(QDialogButtonBox::Ok);
+    ok->setDefault(true);
+    ok->setFocus();
+}
+
+void MessageDialog::reject() {
+    // Escape and the close box press Cancel, or OK where there is none.
+    QAbstractButton* escape = buttons_->button(QDialogButtonBox::Cancel);
+    (escape != nullptr ? escape : buttons_->button(QDialogButtonBox::Ok))->click();
+}
+
+void MessageDialog::showEvent(QShowEvent* event) {
+    // The lines wrap only where they would make the box wider than two
+    // thirds of the screen, and the box is never narrower than its title bar
+    // needs to show its title whole.
+    if (screen() != nullptr) {
+        layout()->activate();
+        const int around = width() - lines_->width();  // the icon, margins and spacing
+        const int widest = screen()->availableGeometry().width() * 2 / 3 - around;
+        lines_->setText(wrapText(text_, lines_->font(), widest).join(u'\n'));
+        const QSize fitted = layout()->totalMinimumSize();
+        setFixedSize(std::max(fitted.width(), titleBarWidth(windowTitle(), *style(), *screen())), fitted.height());
+        adjustPosition(parentWidget());  // centred at its size
     }
-    dialog->setTextFormat(Qt::PlainText);
-    dialog->setText(lines.join(u'\n'));
-    dialog->setStandardButtons(box.hasCancel() ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);
-    dialog->setDefaultButton(QMessageBox::Ok);
-    return dialog;
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    QDialog::showEvent(event);
+}
+
+void MessageDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // A window manager may minimise the box. It is modal: minimised, it
+    // would leave every window of the tutor shown but deaf to the pupil,
+    // with nothing to bring it back on a desktop without a taskbar. So it
+    // comes straight back, once the window manager is done.
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        QTimer::singleShot(0, this, [this] {
+            if (!isMinimized()) return;
+            showNormal();
+            raise();
+            activateWindow();
+        });
+    }
+}
+
+QAccessibleInterface* MessageDialog::accessible() { return new AccessibleBox(*this); }
+
+std::unique_ptr<MessageDialog> makeMessageBox(const ui::MessageBox& box) {
+    return std::make_unique<MessageDialog>(box);
 }
 
 }  // namespace ondivar::view
