@@ -23,13 +23,15 @@
 #include <cstdio>
 #include <set>
 
-#include "opening_clock.h"
-#include "assets/pictures.h"
+#include "lessons/lessons_screens.h"
+#include "pictures/pictures.h"
+#include "quizzes/quizzes_screens.h"
 #include "screens.h"
-#include "ui/recording_host.h"
 #include "ui/desktop.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/set_up.h"
+#include "ui/recording_host.h"
+#include "opening_clock.h"
 
 namespace {
 
@@ -65,7 +67,7 @@ long long pictureBytes(const std::string& name) {
     });
     long long bytes = 0;
     for (const std::string& id : ids) {
-        if (const ui::Picture* whole = assets::findPicture(id)) bytes += 4LL * whole->width * whole->height;
+        if (const ui::Picture* whole = pictures::findPicture(id)) bytes += 4LL * whole->width * whole->height;
     }
     return bytes;
 }

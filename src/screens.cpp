@@ -2,13 +2,17 @@
 
 #include <stdexcept>
 
-#include "assets/pictures.h"
+#include "lessons/lessons_screens.h"
+#include "pages/pages_screens.h"
+#include "pictures/pictures.h"
+#include "quizzes/quizzes_screens.h"
+#include "shell/shell_screens.h"
 
 namespace ondivar {
 
 void checkPictures(const ui::Screen& screen) {
     const auto check = [&](const std::optional<ui::Picture>& picture, const std::string& where) {
-        if (picture && assets::findPicture(picture->id) == nullptr) {
+        if (picture && pictures::findPicture(picture->id) == nullptr) {
             throw std::logic_error(screen.name + ": " + where + " shows the picture " + picture->id +
                                    ", which the tutor does not carry");
         }

@@ -2,13 +2,9 @@
 
 #include "ui/desktop.h"
 
-// Every screen of the tutor, by name. Each subsystem registers its own.
+// Every screen of the tutor, by name. Each family registers its own
+// (shell_screens.h, lessons_screens.h, quizzes_screens.h, pages_screens.h).
 namespace ondivar {
-
-namespace shell { void registerScreens(ui::Registry& registry); }
-namespace lessons { void registerScreens(ui::Registry& registry); }
-namespace quizzes { void registerScreens(ui::Registry& registry); }
-namespace pages { void registerScreens(ui::Registry& registry); }
 
 // Throws std::logic_error when the screen names a picture (its window icon, its
 // own picture, or a control's) that the tutor does not carry.

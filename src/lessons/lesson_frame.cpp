@@ -1,8 +1,8 @@
 #include "lessons/lesson_frame.h"
 
-#include "assets/pictures.h"
 #include "lessons/glossary.h"
-#include "shell/topics.h"
+#include "pictures/pictures.h"
+#include "topics/topics.h"
 
 #include <stdexcept>
 
@@ -155,18 +155,18 @@ LessonScreen::LessonScreen(Desktop& desktop, std::string screenName) : Screen(de
     const LessonFrame* row = frameOf(name);
     if (row == nullptr) throw std::logic_error(name + " has no row in the lesson frame table");
 
-    caption = std::string(" ").append(shell::topicTitle(name)).append(" ").append(courseText(row->course));
+    caption = std::string(" ").append(topics::topicTitle(name)).append(" ").append(courseText(row->course));
     place = row->place;
     border = row->dialog ? Border::FixedDialog : Border::FixedSingle;
     inTaskbar = !row->dialog;
     minButton = false;
     maxButton = false;
-    icon = row->programIcon ? assets::programIcon() : assets::lessonIcon();
+    icon = row->programIcon ? pictures::programIcon() : pictures::lessonIcon();
 
     std::vector<Control> inPanel;
     inPanel.push_back(pictureBox("Picture1", {120, 120, 495, 495})
                           .back(colours::windowBackground)
-                          .showing(assets::topicIcon(row->topicIcon)));
+                          .showing(pictures::topicIcon(row->topicIcon)));
     for (const RowButton& b : row->buttons) {
         Control c = button(b.control, b.caption, {b.left, kButtonRowTop, b.width, kButtonHeight}).back(b.backColour);
         if (b.plainFont) c.font(fonts::sans);
@@ -187,9 +187,9 @@ void LessonScreen::addContent(std::vector<Control> content) {
 
 void LessonScreen::wire(const RowButton& b) {
     const std::string self = name;
-    const shell::Topic* topic = shell::topicOf(self);
+    const topics::Topic* topic = topics::topicOf(self);
     if (topic == nullptr) throw std::logic_error(self + " is a lesson screen of no topic");
-    const std::string partner = shell::partnerOf(self);
+    const std::string partner = topics::partnerOf(self);
     switch (b.role) {
     case Glossary:
         on(b.control, [this, self] { showGlossaryBox(desktop(), self); });

@@ -1,5 +1,6 @@
+#include "lessons/lessons_screens.h"
+
 #include "lessons/contents.h"
-#include "screens.h"
 
 namespace ondivar::lessons {
 

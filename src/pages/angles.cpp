@@ -1,9 +1,9 @@
 // The angles page: five angles drawn in colours of their own, an angle of any
 // size with its bisector, a straight, a right, an acute and an obtuse angle,
 // with the labels that name and explain them and the page's glossary.
-#include "assets/pictures.h"
 #include "lessons/glossary.h"
 #include "pages/pages.h"
+#include "pictures/pictures.h"
 
 namespace ondivar::pages {
 
@@ -21,9 +21,9 @@ public:
         minButton = false;
         maxButton = false;
         inTaskbar = false;
-        icon = assets::pagesIcon();
+        icon = pictures::pagesIcon();
         controls = {pictureBox("Frame3D1", {0, 0, 8445, 5925}).back(lightGrey).holding({
-            pictureBox("Picture1", {7800, 120, 495, 495}).back(windowBackground).showing(assets::skierIcon()),
+            pictureBox("Picture1", {7800, 120, 495, 495}).back(windowBackground).showing(pictures::skierIcon()),
             button("Command2", "Dico", {240, 5280, 615, 375}).back(windowBackground),
             button("Command1", "&Fermer", {7080, 5280, 1095, 375}).back(windowBackground).font(fonts::sans),
             panelLabel("Label12", {5040, 4800, 1335, 255}).colour(white).text("«Angle obtu»"),

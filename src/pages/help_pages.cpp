@@ -2,9 +2,9 @@
 // notes on what each does, and the lesson help page, a mock lesson screen
 // whose boxes stand where a lesson screen has its texts and figure. Each
 // leads on to the next help page and closes itself.
-#include "assets/pictures.h"
 #include "lessons/glossary.h"
 #include "pages/pages.h"
+#include "pictures/pictures.h"
 
 namespace ondivar::pages {
 
@@ -22,8 +22,8 @@ public:
         minButton = false;
         maxButton = false;
         backColour = windowBackground;
-        icon = assets::eyeIcon();
-        picture = assets::menuPicture();
+        icon = pictures::eyeIcon();
+        picture = pictures::menuPicture();
         controls = {
             button("Command2", "Fermer", {6720, 3240, 975, 375}).back(windowBackground),
             button("Command1", "EAO", {6840, 2640, 855, 375}).back(windowBackground),
@@ -45,7 +45,7 @@ public:
         border = Border::FixedSingle;
         minButton = false;
         maxButton = false;
-        icon = assets::eyeIcon();
+        icon = pictures::eyeIcon();
         controls = {
             button("Command4", "&QCM (cours 2)", {6600, 4560, 1455, 255}).back(windowBackground),
             button("Command3", "&Cours 1 ou 2", {4680, 4560, 1335, 255}).back(windowBackground).font(fonts::sans),
@@ -53,7 +53,7 @@ public:
                 .font(fonts::sans),
             button("Command1", "&Dico (cours 1 et 2)", {240, 4560, 1815, 255}).back(windowBackground),
             // The mock lesson: a box where each part of a lesson screen stands.
-            pictureBox("Picture1", {0, 0, 495, 495}).bordered(false).back(lightGrey).showing(assets::lessonIcon()),
+            pictureBox("Picture1", {0, 0, 495, 495}).bordered(false).back(lightGrey).showing(pictures::lessonIcon()),
             label("Label2", {3120, 3120, 1935, 375}).at(1).opaque(white).colour(red).bordered().centred()
                 .font(fonts::timesBoldItalic975).text("A retenir (cours 1 et 2)"),
             shape("Shape2", {1080, 2880, 6255, 855}).kindOf(ShapeKind::RoundedRectangle).colour(white).back(teal)

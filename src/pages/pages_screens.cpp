@@ -1,5 +1,6 @@
+#include "pages/pages_screens.h"
+
 #include "pages/pages.h"
-#include "screens.h"
 
 namespace ondivar::pages {
 

@@ -2,8 +2,8 @@
 // are placeholders that name the parts of a question screen; its answers, hint
 // and forward button follow the question screens' own rules, with texts of
 // its own; two notes say when help and forward become available.
-#include "assets/pictures.h"
 #include "pages/pages.h"
+#include "pictures/pictures.h"
 #include "quizzes/question_screen.h"
 
 namespace ondivar::pages {
@@ -21,9 +21,9 @@ public:
         border = Border::FixedSingle;
         minButton = false;
         maxButton = false;
-        icon = assets::eyeIcon();
+        icon = pictures::eyeIcon();
         controls = {
-            pictureBox("Picture1", {0, 0, 495, 495}).bordered(false).back(lightGrey).showing(assets::quizIcon()),
+            pictureBox("Picture1", {0, 0, 495, 495}).bordered(false).back(lightGrey).showing(pictures::quizIcon()),
             button("Command8", "Question 2 à 4 et Menu", {5760, 4560, 2295, 255}).back(windowBackground).disabled(),
             button("Command7", "Calculatrice", {4200, 4560, 1215, 255}).back(windowBackground).font(fonts::sans),
             button("Command6", "Tableau des Unités", {2040, 4560, 1935, 255}).back(windowBackground).font(fonts::sans),

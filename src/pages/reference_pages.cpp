@@ -1,7 +1,7 @@
 // Three pages of fixed content that close themselves: the volumes chart, the
 // worked problem with its figure and reasoning, and the author page.
-#include "assets/pictures.h"
 #include "pages/pages.h"
+#include "pictures/pictures.h"
 
 namespace ondivar::pages {
 
@@ -17,7 +17,7 @@ protected:
     ReferencePage(Desktop& d, std::string screenName) : Screen(d, std::move(screenName)) {
         minButton = false;
         maxButton = false;
-        icon = assets::pagesIcon();
+        icon = pictures::pagesIcon();
     }
 };
 
@@ -29,7 +29,7 @@ public:
         border = Border::FixedDialog;
         controls = {pictureBox("Panel3D1", {0, 0, 10365, 7365}).back(lightGrey).holding({
             button("Command1", "Fermer", {4680, 5520, 855, 255}).back(windowBackground),
-            image("Image1", {360, 120, 9630, 5280}).bordered().showing(assets::volumesChart()),
+            image("Image1", {360, 120, 9630, 5280}).bordered().showing(pictures::volumesChart()),
         })};
         on("Command1", [this] { desktop().close(name); });
     }
@@ -57,7 +57,7 @@ public:
             }),
             // The figure: the trapezium ABCD in the half circle through its corners.
             frame("Frame1", {0, 0, 9135, 3615}, "Figure").back(teal).colour(white).holding({
-                pictureBox("Picture1", {120, 240, 495, 495}).back(windowBackground).showing(assets::grinningFace()),
+                pictureBox("Picture1", {120, 240, 495, 495}).back(windowBackground).showing(pictures::grinningFace()),
                 label("Label11", {7440, 240, 1575, 1215}).opaque(windowBackground).bordered().centred()
                     .text("D'après un sujet du brevet des collèges, tiré d'un manuel de troisième."),
                 label("Label10", {360, 1080, 975, 375}).opaque(teal).text("Donnée :  â = ê = î"),
@@ -92,14 +92,14 @@ public:
         border = Border::FixedDialog;
         controls = {
             button("Command1", "&Fermer", {4680, 3360, 1575, 495}).back(windowBackground).font(fonts::sans),
-            image("Image2", {3840, 360, 480, 480}).showing(assets::emblemIcon()),
+            image("Image2", {3840, 360, 480, 480}).showing(pictures::emblemIcon()),
             label("Label2", {4680, 2160, 1575, 855}).opaque(yellow).centred()
                 .text("Bonjour et bienvenue ! Bon travail, et à bientôt."),
             shape("Shape1", {4320, 2040, 2295, 1095}).kindOf(ShapeKind::Oval).colour(white).filled(yellow),
             label("Label1", {3720, 120, 3255, 1695}).opaque(Colour{0x00FFFF80}).bordered().centred()
                 .text("«Brelune»\r\n\r\nAlain Térieur\r\n12, rue des Géomètres\r\n00000 Villefictive\r\n\r\n"
                       "Tél. : 00 00 00 00"),
-            image("Image1", {480, 120, 2790, 3660}).bordered().showing(assets::authorPortrait()),
+            image("Image1", {480, 120, 2790, 3660}).bordered().showing(pictures::authorPortrait()),
         };
         on("Command1", [this] { desktop().close(name); });
     }

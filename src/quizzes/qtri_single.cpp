@@ -1,7 +1,7 @@
 // The right, isosceles and equilateral triangles' questions, each the one
 // screen of its chain: the hypotenuse from the two other sides, an equal side
 // from the base and the height, the height from the side.
-#include "assets/pictures.h"
+#include "pictures/pictures.h"
 #include "quizzes/chains.h"
 #include "quizzes/question_screen.h"
 
@@ -36,7 +36,7 @@ class QTrRct : public OnlyQuestion {
 public:
     QTrRct(Desktop& d, std::string name) : OnlyQuestion(d, std::move(name)) {
         place = {1095, 1485, 9555, 6915};
-        icon = assets::topicIcon("tri_rect");
+        icon = pictures::topicIcon("tri_rect");
         controls = {panel(9645, 7005,
             {
                 forwardButton("Command8", 7800, 975),

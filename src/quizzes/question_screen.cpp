@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "assets/pictures.h"
+#include "pictures/pictures.h"
 #include "ui/desktop.h"
 
 namespace ondivar::quizzes {
@@ -106,16 +106,16 @@ std::string closingLine(int k, int n) {
 
 std::string forwardCaption(int k, int n) { return k < n ? "Question " + std::to_string(k + 1) : "Menu"; }
 
-shell::ChainPosition requirePosition(const std::string& screen) {
-    auto position = shell::chainPosition(screen);
+topics::ChainPosition requirePosition(const std::string& screen) {
+    auto position = topics::chainPosition(screen);
     if (!position) throw std::logic_error(screen + " is in no question chain");
     return *position;
 }
 
 std::string questionCaption(const std::string& questionScreen, Caption caption) {
-    const shell::ChainPosition position = requirePosition(questionScreen);
+    const topics::ChainPosition position = requirePosition(questionScreen);
     const std::string number = caption == Caption::Numbered ? std::string(" ").append(std::to_string(position.k)) : "";
-    return std::string(" ").append(shell::topicTitle(questionScreen)).append(" (question").append(number).append(")");
+    return std::string(" ").append(topics::topicTitle(questionScreen)).append(" (question").append(number).append(")");
 }
 
 }  // namespace
@@ -132,7 +132,7 @@ QuestionScreen::QuestionScreen(ui::Desktop& desktop, std::string screenName, Row
     minButton = false;
     maxButton = false;
     font = ui::fonts::sansBold;
-    icon = assets::quizIcon();
+    icon = pictures::quizIcon();
 }
 
 std::string QuestionScreen::rightAnswerName() const { return answerButtonName(answerKey_); }
@@ -196,7 +196,7 @@ Control QuestionScreen::unitLabel(std::string name, Rect r) {
 
 void QuestionScreen::ask(int answerKey, std::string reproach, std::string praise, std::vector<std::string> hints) {
     answerKey_ = answerKey;
-    const std::string title = shell::topicTitle(name);
+    const std::string title = topics::topicTitle(name);
     QuizRules rules;
     rules.layout = layout_;
     rules.answerKey = answerKey;

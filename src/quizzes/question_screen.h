@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/topics.h"
+#include "topics/topics.h"
 #include "ui/control.h"
 #include "ui/screen.h"
 
@@ -102,7 +102,7 @@ private:
                           ui::Twips width) const;
 
     RowLayout layout_;
-    shell::ChainPosition position_;
+    topics::ChainPosition position_;
     int answerKey_ = 0;
 };
 

@@ -1,5 +1,6 @@
+#include "quizzes/quizzes_screens.h"
+
 #include "quizzes/chains.h"
-#include "screens.h"
 
 namespace ondivar::quizzes {
 

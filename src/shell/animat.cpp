@@ -1,6 +1,6 @@
 #include "shell/animat.h"
 
-#include "assets/pictures.h"
+#include "pictures/pictures.h"
 #include "ui/desktop.h"
 
 namespace ondivar::shell {
@@ -19,30 +19,30 @@ Animat::Animat(Desktop& desktop, std::string screenName) : Screen(desktop, std::
     minButton = false;
     maxButton = false;
     backColour = colours::lightGrey;
-    icon = assets::programIcon();
-    picture = assets::titleBitmap();
+    icon = pictures::programIcon();
+    picture = pictures::titleBitmap();
     // Places are in twips of the inside; the heart bounces in heartField.
     controls = {
         button("Command1", "&Fermer", {2520, 3720, 975, 375}).hidden(),
         pictureBox("Picture3", {240, 120, 495, 495}).bordered(false).back(colours::lightGrey)
-            .showing(assets::emblemIcon()),
+            .showing(pictures::emblemIcon()),
         pictureBox("Picture1", {5880, 120, 735, 615}).back(colours::windowBackground).autoSized(),
         pictureBox("Picture2", {6120, 120, 480, 480}).bordered(false).back(colours::lightGrey).autoSized()
-            .showing(assets::heart()),
+            .showing(pictures::heart()),
         timer("Timer2", 0),
         button("onoff", "&Ouvrir", {2520, 3720, 975, 390}).font(fonts::sans),
         timer("Timer1", 150),
         label("Label4", {5160, 2880, 615, 255}).opaque(colours::lightGrey).colour(colours::olive).font(fonts::sans)
             .text("1993/97"),
         label("Label8", {4200, 4440, 1095, 255}).colour(colours::green).bordered().centred().text("Membre du"),
-        image("Image3", {5280, 4320, 1440, 495}).showing(assets::belmorBadge()),
+        image("Image3", {5280, 4320, 1440, 495}).showing(pictures::belmorBadge()),
         label("Label7", {600, 4440, 1335, 255}).colour(colours::cyan).bordered().centred().text("Membre de l'"),
-        image("Image2", {2040, 4320, 480, 480}).showing(assets::orvaneBadge()),
+        image("Image2", {2040, 4320, 480, 480}).showing(pictures::orvaneBadge()),
         label("Label5", {1680, 3240, 2775, 495}).opaque(colours::red).colour(colours::white).bordered().centred()
             .text("En priorité, veuillez lire tout le menu «A propos», merci. "),
         label("Label2", {2160, 600, 3015, 495}).opaque(colours::lightGrey).colour(colours::yellow).centred()
             .font(fonts::timesBold12).text("vous a présenté").hidden(),
-        pictureClip("PictureClip1", 3, 8, assets::frameStrip()),
+        pictureClip("PictureClip1", 3, 8, pictures::frameStrip()),
     };
 
     on("Timer1", [this] { showNextCell(); });

@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "assets/pictures.h"
-#include "pages/information_boxes.h"
-#include "shell/topics.h"
+#include "pictures/pictures.h"
+#include "shell/information_boxes.h"
+#include "topics/topics.h"
 #include "ui/desktop.h"
 
 namespace ondivar::shell {
@@ -17,7 +17,7 @@ namespace {
 // "Sujets": the ten topic entries, then "Quitter" below a separator.
 Control topicMenu() {
     std::vector<Control> items;
-    for (const Topic& t : topics()) items.push_back(menuEntry(t.entry, t.entryCaption));
+    for (const topics::Topic& t : topics::all()) items.push_back(menuEntry(t.entry, t.entryCaption));
     items.push_back(menuEntry("MnuQuit", "-"));
     items.push_back(menuEntry("MnuQuitter", "Quitter"));
     return menuEntry("MnuOndi", "Sujets", std::move(items));
@@ -36,7 +36,7 @@ Ondivar::Ondivar(Desktop& desktop, std::string screenName) : Screen(desktop, std
     place = {1095, 1770, 7365, 4020};  // when restored
     maximised = true;
     backColour = colours::darkGrey;
-    icon = assets::emblemIcon();
+    icon = pictures::emblemIcon();
     // The menu bar, left to right; the entries with an empty caption are spacers.
     controls = {
         topicMenu(),
@@ -73,7 +73,7 @@ Ondivar::Ondivar(Desktop& desktop, std::string screenName) : Screen(desktop, std
         }),
     };
 
-    for (const Topic& t : topics()) {
+    for (const topics::Topic& t : topics::all()) {
         on(t.entry, [this, entry = t.entry, lesson = t.firstLesson] { openTopic(entry, lesson); });
     }
     on("MnuQuitter", [this] { this->desktop().endProgram(); });
@@ -81,7 +81,7 @@ Ondivar::Ondivar(Desktop& desktop, std::string screenName) : Screen(desktop, std
     for (const auto& [entry, page] : kPageEntries) {
         on(entry, [this, target = std::string(page)] { this->desktop().open(target); });
     }
-    for (const pages::InformationBox& box : pages::informationBoxes()) {
+    for (const InformationBox& box : informationBoxes()) {
         on(box.entry, [this, &box] { this->desktop().messageBox(box.lines, box.title, box.style); });
     }
 }

@@ -1,4 +1,4 @@
-#include "screens.h"
+#include "shell/shell_screens.h"
 
 #include "shell/animat.h"
 #include "shell/ondivar.h"

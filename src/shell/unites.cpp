@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/pictures.h"
+#include "pictures/pictures.h"
 #include "ui/desktop.h"
 
 namespace ondivar::shell {
@@ -85,7 +85,7 @@ Unites::Unites(Desktop& desktop, std::string screenName) : Screen(desktop, std::
     border = Border::FixedSingle;
     maxButton = false;
     backColour = colours::teal;
-    icon = assets::pagesIcon();
+    icon = pictures::pagesIcon();
 
     controls = {button("Command1", "Fermer", {3240, 4560, 855, 375}).back(colours::windowBackground)};
     // Front to back: table 2, then table 1 listed the other way round, then table 0.

@@ -29,7 +29,7 @@
 
 #include "lessons/lesson_frame.h"
 #include "screens.h"
-#include "shell/topics.h"
+#include "topics/topics.h"
 #include "ui/desktop.h"
 #include "ui/recording_host.h"
 
@@ -74,7 +74,7 @@ class Walk {
 public:
     Walk() { desktop_.open("Ondivar"); }
 
-    void topicEntry(const shell::Topic& topic) {
+    void topicEntry(const topics::Topic& topic) {
         int down = 0;
         for (const ui::Control& item : desktop_.screen("Ondivar")->find("MnuOndi")->children) {
             if (item.caption != "-") ++down;
@@ -148,7 +148,7 @@ public:
         before = enabledButtons(*desktop_.screen(q));
         closeBox(press(q, right, q + "-right", "the right answer (" + s.find(right)->caption + ")"), q + "-answered");
         const std::string forward = unlocked(before, enabledButtons(*desktop_.screen(q)), q + ": the right answer");
-        const auto position = shell::chainPosition(q);
+        const auto position = topics::chainPosition(q);
         press(q, forward, position->isLast() ? q + "-menu" : position->next());
     }
 
@@ -195,10 +195,10 @@ int main(int argc, char** argv) {
     }
     // Every topic has its run: the topics the build gives a run, parted by ",".
     const std::string runs = std::string(",") + ONDIVAR_E2E_TOPICS + ",";
-    for (const shell::Topic& t : shell::topics()) {
+    for (const topics::Topic& t : topics::all()) {
         if (runs.find("," + t.firstLesson + ",") == std::string::npos) fail("the topic " + t.firstLesson + " has no run");
     }
-    const shell::Topic* topic = shell::topicOf(argv[1]);
+    const topics::Topic* topic = topics::topicOf(argv[1]);
     if (topic == nullptr || topic->firstLesson != argv[1]) fail(std::string("no topic begins with ") + argv[1]);
 
     using lessons::ButtonRole;

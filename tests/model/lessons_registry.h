@@ -5,8 +5,8 @@
 // window, which stays open behind the lessons as it does in the program.
 #include <memory>
 
-#include "screens.h"
-#include "shell/topics.h"
+#include "lessons/lessons_screens.h"
+#include "topics/topics.h"
 #include "ui/desktop.h"
 
 namespace lessonstest {
@@ -14,7 +14,7 @@ namespace lessonstest {
 inline ondivar::ui::Registry lessonsRegistry() {
     ondivar::ui::Registry r;
     ondivar::lessons::registerScreens(r);
-    for (const auto& topic : ondivar::shell::topics()) {
+    for (const auto& topic : ondivar::topics::all()) {
         for (const auto& question : topic.chain) r.add<ondivar::ui::Screen>(question);
     }
     r.add<ondivar::ui::Screen>("Ondivar");

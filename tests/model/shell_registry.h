@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "screens.h"
-#include "shell/topics.h"
+#include "shell/shell_screens.h"
+#include "topics/topics.h"
 #include "ui/desktop.h"
 
 namespace shelltest {
@@ -21,7 +21,7 @@ inline void addStandIn(ondivar::ui::Registry& r, const std::string& name) {
 inline ondivar::ui::Registry shellRegistry() {
     ondivar::ui::Registry r;
     ondivar::shell::registerScreens(r);
-    for (const auto& t : ondivar::shell::topics()) {
+    for (const auto& t : ondivar::topics::all()) {
         addStandIn(r, t.firstLesson);
         if (t.isPair()) addStandIn(r, t.secondLesson);
     }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "lessons_registry.h"
 #include "ui/recording_host.h"
+#include "lessons_registry.h"
 
 using namespace ondivar::ui;
 
@@ -180,7 +180,7 @@ TEST_F(LessonsTest, AccessKeysPressTheirButtons) {
         Desktop d{registry, h};
         d.open("Ondivar");
         // Both screens of the pair open when the key closes them, only this one when it opens the partner.
-        const std::string partner = ondivar::shell::partnerOf(k.screen);
+        const std::string partner = ondivar::topics::partnerOf(k.screen);
         if (k.letter != 'C' && k.letter != 'c') d.open(partner);
         d.open(k.screen);
         h.clear();

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "quiz_fixtures.h"
 #include "quizzes/question_screen.h"
-#include "shell/topics.h"
+#include "topics/topics.h"
+#include "quiz_fixtures.h"
 
 using namespace ondivar;
 using namespace ondivar::ui;
@@ -252,7 +252,7 @@ const ChainTexts kChainTexts[] = {
 TEST_F(QuizTest, TextsFollowFromThePlaceInTheChain) {
     for (const ChainTexts& row : kChainTexts) {
         SCOPED_TRACE(row.screen);
-        const auto position = shell::chainPosition(row.screen);
+        const auto position = topics::chainPosition(row.screen);
         ASSERT_TRUE(position);
         const auto fixture = std::find_if(std::begin(kFixtures), std::end(kFixtures),
                                           [&](const auto& f) { return std::string(f.screen) == row.screen; });
@@ -340,7 +340,7 @@ TEST(QuestionScreenLayouts, EveryRegisteredQuestionScreenKeepsTheCommonLayout) {
     Desktop desktop{registry, host};
     for (const char* square : {"qcarre", "qcarre1", "qcarre2", "qcarre3"}) ASSERT_TRUE(registry.has(square));
     for (const std::string& name : registry.names()) {
-        const auto position = shell::chainPosition(name);
+        const auto position = topics::chainPosition(name);
         if (!position) continue;
         SCOPED_TRACE(name);
         desktop.open(name);

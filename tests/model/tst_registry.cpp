@@ -6,8 +6,8 @@
 #include <functional>
 #include <set>
 
-#include "assets/pictures.h"
 #include "lessons/lesson_frame.h"
+#include "pictures/pictures.h"
 #include "quizzes/question_screen.h"
 #include "screens.h"
 #include "ui/recording_host.h"
@@ -139,7 +139,7 @@ TEST(Registry, AQuestionScreenInNoChainIsRefused) {
 
 TEST(Registry, EveryPictureOfTheTutorHasAnIdOfItsOwnAndASize) {
     std::set<std::string> ids;
-    for (const Picture& p : assets::allPictures()) {
+    for (const Picture& p : pictures::allPictures()) {
         EXPECT_TRUE(ids.insert(p.id).second) << "twice: " << p.id;
         EXPECT_GT(p.width, 0) << p.id;
         EXPECT_GT(p.height, 0) << p.id;

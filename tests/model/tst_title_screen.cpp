@@ -1,10 +1,10 @@
 // The title screen: its load, the spinning name, the bouncing heart and its two modes.
 #include <gtest/gtest.h>
 
-#include "assets/pictures.h"
+#include "pictures/pictures.h"
 #include "shell/animat.h"
-#include "shell_registry.h"
 #include "ui/recording_host.h"
+#include "shell_registry.h"
 
 using namespace ondivar;
 using namespace ondivar::ui;

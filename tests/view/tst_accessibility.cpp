@@ -7,10 +7,10 @@
 #include <algorithm>
 
 #include "screens.h"
-#include "ui/qt/fonts.h"
-#include "ui/qt/set_up.h"
+#include "ui/qt/drawing/fonts.h"
 #include "ui/qt/message_dialog.h"
 #include "ui/qt/screen_window.h"
+#include "ui/qt/set_up.h"
 #include "ui/recording_host.h"
 #include "../every_screen.h"
 #include "places.h"

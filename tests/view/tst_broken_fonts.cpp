@@ -10,9 +10,9 @@
 #include <QTest>
 #include <QtEndian>
 
-#include "ui/qt/drawn_fonts.h"
-#include "ui/qt/font_faces.h"
-#include "ui/qt/line_glyphs.h"
+#include "ui/qt/drawing/drawn_fonts.h"
+#include "ui/qt/drawing/font_faces.h"
+#include "ui/qt/drawing/line_glyphs.h"
 #include "ui/qt/screen_window.h"
 #include "../every_screen.h"
 

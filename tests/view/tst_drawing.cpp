@@ -3,10 +3,10 @@
 #include <QImage>
 #include <QTest>
 
-#include "ui/qt/colours.h"
-#include "ui/qt/fonts.h"
-#include "ui/qt/set_up.h"
+#include "ui/qt/drawing/colours.h"
+#include "ui/qt/drawing/fonts.h"
 #include "ui/qt/screen_window.h"
+#include "ui/qt/set_up.h"
 #include "ui/recording_host.h"
 #include "view_fixtures.h"
 

@@ -11,11 +11,11 @@
 #include <QWindow>
 #include <stdexcept>
 
-#include "assets/pictures.h"
-#include "ui/qt/fonts.h"
-#include "ui/qt/set_up.h"
+#include "pictures/pictures.h"
+#include "ui/qt/drawing/fonts.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/screen_window.h"
+#include "ui/qt/set_up.h"
 #include "ui/recording_host.h"
 #include "view_fixtures.h"
 
@@ -135,7 +135,7 @@ private slots:
         keys.move("Go", 1500, 900);
         QCOMPARE(window->findChild<QPushButton*>("Go")->pos(), QPoint(100, 60));
         // A picture clip shows nothing: a change of one has nothing to mirror.
-        QVERIFY_THROWS_NO_EXCEPTION(view::updateControl(*window, ui::pictureClip("Clip", 3, 8, assets::frameStrip())));
+        QVERIFY_THROWS_NO_EXCEPTION(view::updateControl(*window, ui::pictureClip("Clip", 3, 8, pictures::frameStrip())));
     }
 
     // A change that the window cannot show is a fault of the tutor's own: it

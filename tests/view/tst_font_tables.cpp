@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "ui/qt/font_tables.h"
+#include "ui/qt/drawing/font_tables.h"
 
 using namespace ondivar;
 

@@ -5,8 +5,8 @@
 #include <QFontInfo>
 #include <QTest>
 
-#include "ui/qt/drawn_fonts.h"
-#include "ui/qt/font_faces.h"
+#include "ui/qt/drawing/drawn_fonts.h"
+#include "ui/qt/drawing/font_faces.h"
 
 using namespace ondivar;
 

@@ -11,11 +11,11 @@
 #include <QTimer>
 #include <QTest>
 
-#include "assets/painter.h"
-#include "assets/pictures.h"
+#include "pictures/pictures.h"
 #include "screens.h"
-#include "ui/qt/fonts.h"
+#include "ui/qt/drawing/fonts.h"
 #include "ui/qt/message_dialog.h"
+#include "ui/qt/painters/painter.h"
 #include "ui/qt/set_up.h"
 #include "ui/qt/translation.h"
 #include "ui/recording_host.h"
@@ -209,7 +209,7 @@ private slots:
         for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
             QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
         }
-        const QImage program = assets::image(assets::programIcon(), 1).convertToFormat(QImage::Format_ARGB32);
+        const QImage program = painters::image(pictures::programIcon(), 1).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(icon.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32), program);
     }
 

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "screens.h"
+#include "lessons/lessons_screens.h"
 #include "ui/desktop.h"
 #include "ui/qt/screen_window.h"
 #include "ui/qt/set_up.h"

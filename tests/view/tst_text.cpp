@@ -17,12 +17,12 @@
 #include <map>
 
 #include "screens.h"
-#include "ui/qt/colours.h"
 #include "ui/qt/control_painting.h"
-#include "ui/qt/fonts.h"
-#include "ui/qt/set_up.h"
+#include "ui/qt/drawing/colours.h"
+#include "ui/qt/drawing/fonts.h"
 #include "ui/qt/pixels.h"
 #include "ui/qt/screen_window.h"
+#include "ui/qt/set_up.h"
 #include "ui/recording_host.h"
 #include "../every_screen.h"
 #include "places.h"

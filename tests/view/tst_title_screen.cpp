@@ -7,11 +7,11 @@
 #include <QWindow>
 
 #include "screens.h"
-#include "ui/qt/colours.h"
-#include "ui/qt/set_up.h"
+#include "ui/qt/drawing/colours.h"
 #include "ui/qt/pixels.h"
 #include "ui/qt/qt_host.h"
 #include "ui/qt/screen_window.h"
+#include "ui/qt/set_up.h"
 #include "ui/recording_host.h"
 #include "places.h"
 

@@ -19,14 +19,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "clicks.h"
-#include "description.h"
 #include "screens.h"
-#include "shell/topics.h"
+#include "topics/topics.h"
 #include "ui/desktop.h"
 #include "ui/qt/screen_window.h"
 #include "ui/qt/set_up.h"
 #include "ui/recording_host.h"
+#include "clicks.h"
+#include "description.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
         QJsonObject description = tour::windowJson(*screen);
         description["clicks"] = tour::clicksJson(*screen);
         tour::questionClicksJson(*screen, description);
-        const std::string partner = shell::partnerOf(name);
+        const std::string partner = topics::partnerOf(name);
         if (!partner.empty()) {
             description["clicksWithPartnerOpen"] =
                 tour::clicksJson(*screen, [&](ui::Desktop& d) { d.open(partner); });

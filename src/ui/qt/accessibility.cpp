@@ -7,7 +7,7 @@
 #include <map>
 
 #include "ui/qt/control_layer.h"
-#include "ui/qt/fonts.h"
+#include "ui/qt/drawing/fonts.h"
 #include "ui/qt/message_dialog.h"
 #include "ui/qt/reading_order.h"
 #include "ui/qt/screen_window.h"

@@ -5,8 +5,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include "ui/qt/colours.h"
-#include "ui/qt/fonts.h"
+#include "ui/qt/drawing/colours.h"
+#include "ui/qt/drawing/fonts.h"
 #include "ui/qt/pixels.h"
 
 namespace ondivar::view {

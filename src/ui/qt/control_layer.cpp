@@ -8,7 +8,7 @@
 #include "ui/qt/accessibility.h"
 #include "ui/qt/button_widget.h"
 #include "ui/qt/control_painting.h"
-#include "ui/qt/fonts.h"
+#include "ui/qt/drawing/fonts.h"
 #include "ui/qt/pixels.h"
 
 namespace ondivar::view {

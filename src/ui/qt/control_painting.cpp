@@ -6,10 +6,10 @@
 #include <cmath>
 #include <optional>
 
-#include "ui/qt/colours.h"
-#include "ui/qt/fonts.h"
+#include "ui/qt/drawing/colours.h"
+#include "ui/qt/drawing/fonts.h"
+#include "ui/qt/painters/painter.h"
 #include "ui/qt/pixels.h"
-#include "assets/painter.h"
 
 namespace ondivar::view {
 
@@ -58,7 +58,7 @@ QPen borderPen(ui::Colour colour, int width, ui::BorderStyle style) {
 // The control's picture at this pixel ratio; null if none.
 QImage pictureOf(const ui::Control& c, qreal ratio) {
     if (!c.picture || c.picture->width <= 0 || c.picture->height <= 0) return {};
-    return assets::image(*c.picture, ratio);
+    return painters::image(*c.picture, ratio);
 }
 
 // Where a label's last line ends, its top right corner, in the coordinates

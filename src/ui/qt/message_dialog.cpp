@@ -13,7 +13,7 @@
 
 #include "ui/font.h"
 #include "ui/qt/application.h"
-#include "ui/qt/fonts.h"
+#include "ui/qt/drawing/fonts.h"
 
 namespace ondivar::view {
 

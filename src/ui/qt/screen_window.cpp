@@ -11,12 +11,12 @@
 #include <stdexcept>
 
 #include "ui/qt/application.h"
-#include "ui/qt/colours.h"
 #include "ui/qt/control_layer.h"
-#include "ui/qt/fonts.h"
+#include "ui/qt/drawing/colours.h"
+#include "ui/qt/drawing/fonts.h"
+#include "ui/qt/painters/painter.h"
 #include "ui/qt/pixels.h"
 #include "ui/qt/reading_order.h"
-#include "assets/painter.h"
 #include "ui/qt/taskbar.h"
 
 namespace ondivar::view {
@@ -57,7 +57,7 @@ QIcon windowIcon(const ui::Picture& picture) {
     static std::map<std::string, QIcon> made;
     QIcon& icon = made[picture.id];
     if (icon.isNull()) {
-        for (const qreal ratio : {1.0, 2.0}) icon.addPixmap(QPixmap::fromImage(assets::image(picture, ratio)));
+        for (const qreal ratio : {1.0, 2.0}) icon.addPixmap(QPixmap::fromImage(painters::image(picture, ratio)));
     }
     return icon;
 }
@@ -203,7 +203,7 @@ void ScreenWidget::apply(const ui::Control& c) {
 void ScreenWidget::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.fillRect(rect(), toQColor(backColour_));
-    if (picture_) p.drawImage(QPoint(0, 0), assets::image(*picture_, devicePixelRatioF()));
+    if (picture_) p.drawImage(QPoint(0, 0), painters::image(*picture_, devicePixelRatioF()));
     layer_->paint(p, event->rect());
 }
 

@@ -2,7 +2,7 @@
 
 #include "ui/qt/accessibility.h"
 #include "ui/qt/application.h"
-#include "ui/qt/fonts.h"
+#include "ui/qt/drawing/fonts.h"
 #include "ui/qt/translation.h"
 
 namespace ondivar::view {
