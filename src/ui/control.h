@@ -75,7 +75,6 @@ struct Control {
 
     // The name as handlers and the tour write it: "Label9(1)" or "Command3".
     std::string fullName() const;
-    bool isContainer() const { return kind == Kind::PictureBox || kind == Kind::Frame; }
 
     Control& at(int arrayIndex) { index = arrayIndex; return *this; }
     Control& text(std::string s) { caption = std::move(s); return *this; }
