@@ -44,13 +44,16 @@ const std::string kMainWindow = "Ondivar";
 // What kind of screen it is, by the part of the tutor that registers it; the
 // shell's screens other than the title and the main window are pages.
 std::string kind(const std::string& name) {
+    const auto registered = [](void (*registerScreens)(ui::Registry&)) {
+        ui::Registry r;
+        registerScreens(r);
+        return r;
+    };
+    static const ui::Registry lessonScreens = registered(lessons::registerScreens);
+    static const ui::Registry questionScreens = registered(quizzes::registerScreens);
     if (name == kTitle) return "title";
     if (name == kMainWindow) return "main";
-    ui::Registry lessonScreens;
-    lessons::registerScreens(lessonScreens);
     if (lessonScreens.has(name)) return "lesson";
-    ui::Registry questionScreens;
-    quizzes::registerScreens(questionScreens);
     if (questionScreens.has(name)) return "question";
     return "page";
 }

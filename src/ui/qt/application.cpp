@@ -107,10 +107,6 @@ public:
     }
 };
 
-}  // namespace
-
-namespace {
-
 // Qt's own messages while the tutor runs: where its X11 platform could not
 // connect to the display, Qt aborts (with a core dump) on a message that
 // blames the installation. Instead one French line says so, and the program

@@ -258,7 +258,7 @@ std::unique_ptr<QWidget> createWindow(ui::Screen& screen, ui::Desktop& desktop) 
     auto* inside = new ScreenWidget(screen, desktop);
     window->setCentralWidget(inside);
     buildMenuBar(bar, screen, desktop, *inside);
-    setUpWindow(*window, screen, window->menuBar()->sizeHint().height());
+    setUpWindow(*window, screen, bar.sizeHint().height());
     setUpKeyboard(*inside);
     return window;
 }
